@@ -1,0 +1,146 @@
+#include "app/asset_manifest.h"
+
+#include <array>
+
+namespace parlour {
+
+namespace {
+
+// Every file the game names, with the size each image is drawn at. The sizes set the touch
+// areas of the buttons; tools/asset_gen/SIZES.md explains how they follow from the layouts.
+constexpr AssetEntry kAssets[] = {
+    // Backgrounds
+    {"loading_screen_bg.png", AssetKind::Image, 768, 1024},
+    {"MS_BG.png", AssetKind::Image, 768, 1024},
+    {"LS_BG.png", AssetKind::Image, 768, 1024},
+    {"play_screen_BG.png", AssetKind::Image, 768, 1024},
+    // Loading screen
+    {"londing_title.png", AssetKind::Image, 600, 160},
+    {"loding.png", AssetKind::Image, 520, 150},
+    {"process.png", AssetKind::Image, 110, 110},
+    {"loding_Play.png", AssetKind::Image, 200, 90},
+    {"more_baloons.png", AssetKind::Image, 150, 150},
+    {"baloons_cc.png", AssetKind::Image, 200, 200},
+    // Main screen
+    {"MS_chracter.png", AssetKind::Image, 300, 440},
+    {"play_button.png", AssetKind::Image, 220, 100},
+    {"MS_title.png", AssetKind::Image, 560, 220},
+    {"More (1).png", AssetKind::Image, 110, 110},
+    {"MS_hat.png", AssetKind::Image, 220, 160},
+    {"Games_Trailer_02.png", AssetKind::Image, 200, 120},
+    // Trick selection screen
+    {"HOME_button.png", AssetKind::Image, 150, 80},
+    {"Magic_01.png", AssetKind::Image, 420, 140},
+    {"Magic_02.png", AssetKind::Image, 420, 140},
+    {"Magic_03.png", AssetKind::Image, 420, 140},
+    {"Choose_Magic_title.png", AssetKind::Image, 600, 150},
+    // Shared buttons
+    {"menu_button.png", AssetKind::Image, 140, 70},
+    {"magic_03_shuffle_button.png", AssetKind::Image, 150, 70},
+    // Trick 1
+    {"Choose_number_01.png", AssetKind::Image, 130, 80},
+    {"Choose_number_02.png", AssetKind::Image, 130, 80},
+    {"Choose_number_03.png", AssetKind::Image, 130, 80},
+    {"taxt-panel.png", AssetKind::Image, 360, 90},
+    {"text_panel_text1.png", AssetKind::Image, 340, 80},
+    {"text_panel_text2.png", AssetKind::Image, 340, 80},
+    {"text_panel_text3.png", AssetKind::Image, 340, 80},
+    {"01.png", AssetKind::Image, 120, 180},
+    {"02.png", AssetKind::Image, 120, 180},
+    {"03.png", AssetKind::Image, 120, 180},
+    {"04.png", AssetKind::Image, 120, 180},
+    {"05.png", AssetKind::Image, 120, 180},
+    {"06.png", AssetKind::Image, 120, 180},
+    {"07.png", AssetKind::Image, 120, 180},
+    {"08.png", AssetKind::Image, 120, 180},
+    {"09.png", AssetKind::Image, 120, 180},
+    {"010.png", AssetKind::Image, 120, 180},
+    {"011.png", AssetKind::Image, 120, 180},
+    {"012.png", AssetKind::Image, 120, 180},
+    {"013.png", AssetKind::Image, 120, 180},
+    {"014.png", AssetKind::Image, 120, 180},
+    {"015.png", AssetKind::Image, 120, 180},
+    {"016.png", AssetKind::Image, 120, 180},
+    {"017.png", AssetKind::Image, 120, 180},
+    {"018.png", AssetKind::Image, 120, 180},
+    {"019.png", AssetKind::Image, 120, 180},
+    {"020.png", AssetKind::Image, 120, 180},
+    {"021.png", AssetKind::Image, 120, 180},
+    {"022.png", AssetKind::Image, 120, 180},
+    {"023.png", AssetKind::Image, 120, 180},
+    {"024.png", AssetKind::Image, 120, 180},
+    {"025.png", AssetKind::Image, 120, 180},
+    {"026.png", AssetKind::Image, 120, 180},
+    {"027.png", AssetKind::Image, 120, 180},
+    // Trick 2
+    {"mg_2_Play_button.png", AssetKind::Image, 260, 110},
+    {"magic_03_taxt_01.png", AssetKind::Image, 600, 300},
+    {"I-am-going-to-read-your-mind-With-illusion-mind-trick----.png", AssetKind::Image, 600, 300},
+    {"Continue_button.png", AssetKind::Image, 240, 90},
+    {"You-can-see-6-diffrent-cards.png", AssetKind::Image, 600, 70},
+    {"select-and-think-on-one.png", AssetKind::Image, 600, 70},
+    {"just-think-on-it.png", AssetKind::Image, 600, 70},
+    {"its-time-to-find-the-card-on-your-mind.png", AssetKind::Image, 600, 70},
+    {"fast_seen_card_01.png", AssetKind::Image, 170, 230},
+    {"fast_seen_card_02.png", AssetKind::Image, 170, 230},
+    {"fast_seen_card_03.png", AssetKind::Image, 170, 230},
+    {"fast_seen_card_04.png", AssetKind::Image, 170, 230},
+    {"fast_seen_card_05.png", AssetKind::Image, 170, 230},
+    {"fast_seen_card_06.png", AssetKind::Image, 170, 230},
+    {"second_seen_card_01.png", AssetKind::Image, 170, 230},
+    {"second_seen_card_02.png", AssetKind::Image, 170, 230},
+    {"second_seen_card_03.png", AssetKind::Image, 170, 230},
+    {"second_seen_card_04.png", AssetKind::Image, 170, 230},
+    {"second_seen_card_05.png", AssetKind::Image, 170, 230},
+    {"Play_again_button.png", AssetKind::Image, 260, 100},
+    {"Your-card-is-gone.png", AssetKind::Image, 560, 56},
+    // Trick 3
+    {"taxt_panel.png", AssetKind::Image, 340, 100},
+    {"magic_03_show_button.png", AssetKind::Image, 150, 70},
+    {"Think-of-any-card-.png", AssetKind::Image, 320, 80},
+    {"Press-Number-which---your-card-in-rowpng.png", AssetKind::Image, 320, 80},
+    {"Press-Number-which---your-card-in-column-.png", AssetKind::Image, 320, 80},
+    {"Press-Show-.png", AssetKind::Image, 320, 80},
+    {"magic_03_number_01.png", AssetKind::Image, 52, 52},
+    {"magic_03_number_02.png", AssetKind::Image, 52, 52},
+    {"magic_03_number_03.png", AssetKind::Image, 52, 52},
+    {"magic_03_number_04.png", AssetKind::Image, 52, 52},
+    {"magic_03_card_01.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_02.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_03.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_04.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_05.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_06.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_07.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_08.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_09.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_010.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_011.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_012.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_013.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_014.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_015.png", AssetKind::Image, 144, 156},
+    {"magic_03_card_016.png", AssetKind::Image, 144, 156},
+    // Sounds
+    {"008900842-water-bubble.mp3", AssetKind::Sound, 0, 0},
+    {"Button_Click.mp3", AssetKind::Sound, 0, 0},
+    {"mainbg.mp3", AssetKind::Sound, 0, 0},
+};
+
+}  // namespace
+
+std::span<const AssetEntry> asset_manifest() { return kAssets; }
+
+const AssetEntry* find_asset(std::string_view name) {
+    for (const AssetEntry& e : kAssets)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+std::optional<engine::Size> ManifestImages::image_size(const std::string& name) {
+    const AssetEntry* e = find_asset(name);
+    if (!e || e->kind != AssetKind::Image) return std::nullopt;
+    return engine::Size{static_cast<float>(e->width), static_cast<float>(e->height)};
+}
+
+}  // namespace parlour
