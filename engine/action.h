@@ -25,9 +25,14 @@ public:
     // Total duration; repeat forever reports its inner duration.
     virtual float duration() const = 0;
     Node* target() const { return target_; }
+    // Marks the action stopped (stop_all_actions from inside a callback): a sequence or repeat
+    // that is part-way through a step goes no further.
+    virtual void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
 
 protected:
     Node* target_ = nullptr;
+    bool cancelled_ = false;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -113,6 +113,16 @@ public:
     // Nodes with touch listeners, in drawing order (the director asks them in reverse).
     void collect_touch_nodes(std::vector<Node*>& out);
     const std::vector<TouchListener>& touch_listeners() const;
+    // The same listeners as shared handles: a dispatch holds the ones it calls.
+    const std::vector<std::shared_ptr<TouchListener>>& touch_listener_handles() const;
+    // Every node of this subtree in drawing order, hidden ones included.
+    void collect_nodes(std::vector<Node*>& out);
+    // The walk guard held from outside (the director holds it on the scene during a touch or
+    // key dispatch): removals below this node are deferred until the last end_walk().
+    void begin_walk();
+    void end_walk();
+    // Expires when this node is destroyed; lets a dispatch skip listeners of dead nodes.
+    std::weak_ptr<const void> liveness() const;
 
 protected:
     // What this node itself draws, given its content-to-world transform.

@@ -1,0 +1,64 @@
+// The private state behind Node: children in drawing order, running actions, timers, touch
+// listeners, the walk guard and the liveness token. Not part of the engine's API; only the
+// engine's own node sources include it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/node.h"
+
+namespace engine {
+
+struct Node::Impl {
+    // A running action; `fresh` until the frame after it was started.
+    struct ActionSlot {
+        std::unique_ptr<Action> action;
+        bool fresh = true;
+        bool dead = false;
+    };
+    struct Timer {
+        TimerId id = 0;
+        std::function<void()> callback;
+        double interval = 0;
+        double elapsed = 0;
+        bool repeat = false;
+        bool fresh = true;
+        bool dead = false;
+    };
+
+    // Children sorted by (z, arrival).
+    std::vector<std::unique_ptr<Node>> children;
+    std::uint64_t arrival = 0;       // this node's arrival stamp among its siblings
+    std::uint64_t next_arrival = 0;  // next stamp handed to a child of this node
+
+    // Walk guard: while > 0 a walk over this node (or below it) is running; removed nodes
+    // wait in the graveyard of the topmost walking ancestor until its walk ends.
+    int walk = 0;
+    std::vector<std::unique_ptr<Node>> graveyard;
+
+    std::vector<ActionSlot> actions;
+    int action_walk = 0;
+
+    std::vector<std::unique_ptr<Timer>> timers;
+    int timer_walk = 0;
+    TimerId next_timer_id = 1;
+
+    // Listeners are shared so a dispatch in progress keeps the one it is calling alive; the
+    // plain vector holds forwarders for the read-only view.
+    std::vector<std::shared_ptr<TouchListener>> shared_listeners;
+    std::vector<TouchListener> listeners;
+
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+
+    // Frame walks over a subtree (node_scheduler.cpp).
+    static void arm_subtree(Node& n);
+    static void step_subtree(Node& n, float dt);
+    static void fire_subtree(Node& n, float dt);
+    static std::vector<Node*> snapshot_children(const Node& n);
+};
+
+}  // namespace engine
