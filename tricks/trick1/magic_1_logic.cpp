@@ -13,45 +13,51 @@ constexpr int kPerRow = 9;
 constexpr float kRowY[Magic_1_Logic::kRows] = {750, 550, 350};
 constexpr float kColumnX[kPerRow] = {228, 285, 342, 399, 456, 513, 570, 627, 684};
 
-// The slot shown at each deal position, rows in laying order: rows 1 and 3 are laid from the
-// right end, row 2 from the left end (a serpentine).
-constexpr int kDealSlot[kDeals][Magic_1_Logic::kCards] = {
-    {1, 2, 3, 4, 5, 6, 7, 8, 9,
-     10, 11, 12, 13, 14, 15, 16, 17, 18,
-     19, 20, 21, 22, 23, 24, 25, 26, 27},
-    {1, 4, 7, 10, 13, 16, 19, 22, 25,
-     2, 5, 8, 11, 14, 17, 20, 23, 26,
-     3, 6, 9, 12, 15, 18, 21, 24, 27},
-    {1, 10, 19, 2, 11, 20, 3, 12, 21,
-     4, 13, 22, 5, 14, 23, 6, 15, 24,
-     7, 16, 25, 8, 17, 26, 9, 18, 27},
+// The slot shown at each deal position, per deal and row (1, 2, 3) in laying order, q = 0
+// first: rows 1 and 3 are laid from the right end, row 2 from the left end (a serpentine).
+// clang-format off
+constexpr int kDealSlot[kDeals][Magic_1_Logic::kRows][kPerRow] = {
+    {{1, 2, 3, 4, 5, 6, 7, 8, 9},
+     {10, 11, 12, 13, 14, 15, 16, 17, 18},
+     {19, 20, 21, 22, 23, 24, 25, 26, 27}},
+    {{1, 4, 7, 10, 13, 16, 19, 22, 25},
+     {2, 5, 8, 11, 14, 17, 20, 23, 26},
+     {3, 6, 9, 12, 15, 18, 21, 24, 27}},
+    {{1, 10, 19, 2, 11, 20, 3, 12, 21},
+     {4, 13, 22, 5, 14, 23, 6, 15, 24},
+     {7, 16, 25, 8, 17, 26, 9, 18, 27}},
 };
+// clang-format on
 
 // Stacking order of each deal position: in every row the card further right draws above.
-constexpr int kStackingOrder[kDeals][Magic_1_Logic::kCards] = {
-    {11, 10, 9, 8, 7, 6, 5, 4, 3,
-     1, 2, 3, 4, 5, 6, 7, 8, 9,
-     12, 11, 10, 9, 8, 7, 6, 5, 4},
-    {11, 10, 9, 8, 7, 6, 5, 4, 3,
-     11, 12, 13, 14, 15, 16, 17, 18, 19,
-     11, 10, 9, 8, 7, 6, 5, 4, 3},
-    {11, 10, 9, 8, 7, 6, 5, 4, 3,
-     1, 2, 3, 4, 5, 6, 7, 8, 9,
-     11, 10, 9, 8, 7, 6, 5, 4, 3},
+// clang-format off
+constexpr int kStackingOrder[kDeals][Magic_1_Logic::kRows][kPerRow] = {
+    {{11, 10, 9, 8, 7, 6, 5, 4, 3},
+     {1, 2, 3, 4, 5, 6, 7, 8, 9},
+     {12, 11, 10, 9, 8, 7, 6, 5, 4}},
+    {{11, 10, 9, 8, 7, 6, 5, 4, 3},
+     {11, 12, 13, 14, 15, 16, 17, 18, 19},
+     {11, 10, 9, 8, 7, 6, 5, 4, 3}},
+    {{11, 10, 9, 8, 7, 6, 5, 4, 3},
+     {1, 2, 3, 4, 5, 6, 7, 8, 9},
+     {11, 10, 9, 8, 7, 6, 5, 4, 3}},
 };
+// clang-format on
 
 // Appear delay of each deal position in seconds. The first deal pauses between rows.
-constexpr float kAppearDelay[kDeals][Magic_1_Logic::kCards] = {
-    {0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f,
-     2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f, 3.6f, 3.8f,
-     4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 5.2f, 5.4f, 5.6f, 5.8f},
-    {0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f,
-     1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f,
-     3.6f, 3.8f, 4.0f, 4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 5.2f},
-    {0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f,
-     1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f,
-     3.6f, 3.8f, 4.0f, 4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 5.2f},
+// clang-format off
+constexpr float kAppearDelay[kDeals][Magic_1_Logic::kRows][kPerRow] = {
+    {{0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f},
+     {2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f, 3.6f, 3.8f},
+     {4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 5.2f, 5.4f, 5.6f, 5.8f}},
+    {{0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f},
+     {1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f},
+     {3.6f, 3.8f, 4.0f, 4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 5.2f}},
+    {{0.1f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.2f, 1.4f, 1.6f},
+     {1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f},
+     {3.6f, 3.8f, 4.0f, 4.2f, 4.4f, 4.6f, 4.8f, 5.0f, 5.2f}},
 };
+// clang-format on
 
 // One reveal case: the rows answered in turns 1, 2 and 3, the slot they name and the marker.
 struct RevealCase {
@@ -96,9 +102,9 @@ constexpr bool tables_agree() {
     for (int p = 1; p <= Magic_1_Logic::kCards; ++p) {
         int row = (p - 1) / kPerRow + 1;
         int q = (p - 1) % kPerRow;
-        if (kDealSlot[0][p - 1] != p) return false;
-        if (kDealSlot[1][p - 1] != 3 * q + (row - 1) + 1) return false;
-        if (kDealSlot[2][p - 1] != 3 * (row - 1) + 9 * (q % 3) + (q / 3) + 1) return false;
+        if (kDealSlot[0][row - 1][q] != p) return false;
+        if (kDealSlot[1][row - 1][q] != 3 * q + (row - 1) + 1) return false;
+        if (kDealSlot[2][row - 1][q] != 3 * (row - 1) + 9 * (q % 3) + (q / 3) + 1) return false;
     }
     for (const RevealCase& c : kRevealCases)
         if (c.slot != 9 * (c.a1 - 1) + 3 * (c.a3 - 1) + (c.a2 - 1) + 1) return false;
@@ -112,8 +118,7 @@ void write(const Log& log, const std::string& line) {
 
 }  // namespace
 
-std::vector<Magic_1_Placement> Magic_1_Logic::shuffle_slots(const Random& random,
-                                                            const Log& log) {
+std::vector<Magic_1_Placement> Magic_1_Logic::shuffle_slots(const Random& random, const Log& log) {
     // Without a random source every draw counts as 0.
     const Random no_source = [] { return std::uint32_t{0}; };
     std::vector<int> order = exchange_shuffle(kCards, random ? random : no_source);
@@ -155,12 +160,12 @@ std::vector<Magic_1_Placement> Magic_1_Logic::deal_layout(int d) const {
         int column = row == 2 ? q : kPerRow - 1 - q;
         Magic_1_Placement placement;
         placement.position = p;
-        placement.slot = kDealSlot[d][p - 1];
+        placement.slot = kDealSlot[d][row - 1][q];
         placement.card = slot_card[static_cast<std::size_t>(placement.slot)];
         placement.x = kColumnX[column];
         placement.y = kRowY[row - 1];
-        placement.stacking_order = kStackingOrder[d][p - 1];
-        placement.appear_delay = kAppearDelay[d][p - 1];
+        placement.stacking_order = kStackingOrder[d][row - 1][q];
+        placement.appear_delay = kAppearDelay[d][row - 1][q];
         out.push_back(placement);
     }
     return out;

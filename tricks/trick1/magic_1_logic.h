@@ -13,10 +13,10 @@ namespace parlour {
 
 // One card of a deal as the screen lays it out.
 struct Magic_1_Placement {
-    int position = 0;        // deal position 1..27, the laying order
-    int slot = 0;            // 1..27
-    int card = 0;            // slot_card[slot], 1..27
-    float x = 0;             // design units
+    int position = 0;  // deal position 1..27, the laying order
+    int slot = 0;      // 1..27
+    int card = 0;      // slot_card[slot], 1..27
+    float x = 0;       // design units
     float y = 0;
     int stacking_order = 0;  // among the cards, higher draws above lower (always 1 or more)
     float appear_delay = 0;  // seconds after the placement is applied until the card shows
@@ -31,7 +31,7 @@ struct Magic_1_Step {
 };
 
 class Magic_1_Logic {
-public:
+  public:
     static constexpr int kCards = 27;
     static constexpr int kTurns = 3;
     static constexpr int kRows = 3;

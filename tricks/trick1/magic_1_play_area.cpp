@@ -97,9 +97,9 @@ bool Magic_1_Play_Area::init() {
                                                  kRowButtonX[w], kRowButtonRestY);
             row_button[static_cast<std::size_t>(t)][static_cast<std::size_t>(w)] = button;
             if (t == 1)
-                button->run_action(engine::sequence(
-                    engine::delay_time(kFirstRiseDelay),
-                    engine::move_to(kFirstRiseTime, row_button_play_place(w))));
+                button->run_action(
+                    engine::sequence(engine::delay_time(kFirstRiseDelay),
+                                     engine::move_to(kFirstRiseTime, row_button_play_place(w))));
         }
     }
     text_panel_ = place_image("taxt-panel.png", kTextPanelPlace.x, kTextPanelPlace.y);
@@ -111,8 +111,7 @@ bool Magic_1_Play_Area::init() {
     instruction_text[1]->run_action(
         engine::sequence(engine::delay_time(kText1Time), engine::hide()));
     instruction_text[2]->set_visible(false);
-    instruction_text[2]->run_action(engine::sequence(engine::delay_time(kText1Time),
-                                                     engine::show(),
+    instruction_text[2]->run_action(engine::sequence(engine::delay_time(kText1Time), engine::show(),
                                                      engine::delay_time(kText2Time),
                                                      engine::hide()));
     instruction_text[3]->set_visible(false);
@@ -142,8 +141,7 @@ void Magic_1_Play_Area::apply_placement(const Magic_1_Placement& placement) {
     if (!card) return;
     card->set_local_z_order(placement.stacking_order);
     card->set_position(design_point(placement.x, placement.y));
-    card->run_action(
-        engine::sequence(engine::delay_time(placement.appear_delay), engine::show()));
+    card->run_action(engine::sequence(engine::delay_time(placement.appear_delay), engine::show()));
 }
 
 void Magic_1_Play_Area::press_pulse(engine::Sprite* button) {
@@ -189,8 +187,8 @@ void Magic_1_Play_Area::press_row_button(int t, int w) {
     engine::Sprite* text3 = instruction_text[3];
     text3->stop_all_actions();
     if (t < 3)
-        text3->run_action(engine::sequence(engine::hide(), engine::delay_time(kText3Return),
-                                           engine::show()));
+        text3->run_action(
+            engine::sequence(engine::hide(), engine::delay_time(kText3Return), engine::show()));
     else
         text3->run_action(engine::hide());
     if (t < 3) {
@@ -225,9 +223,9 @@ void Magic_1_Play_Area::run_deal_step() {
                 card->set_position(design_point(kRevealPlace.x, kRevealPlace.y));
                 card->set_scale_x(0);
                 card->set_scale_y(0);
-                card->run_action(engine::sequence(
-                    engine::delay_time(kRevealDelay),
-                    engine::scale_to(kRevealGrowTime, mean_layout_scale())));
+                card->run_action(
+                    engine::sequence(engine::delay_time(kRevealDelay),
+                                     engine::scale_to(kRevealGrowTime, mean_layout_scale())));
             }
             break;
         case Magic_1_Step::Kind::Nothing:

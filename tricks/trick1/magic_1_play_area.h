@@ -15,7 +15,7 @@
 namespace parlour {
 
 class Magic_1_Play_Area : public Screen {
-public:
+  public:
     static std::unique_ptr<Magic_1_Play_Area> create();
     static std::unique_ptr<engine::Scene> createScene();
 
@@ -36,7 +36,7 @@ public:
     engine::Sprite* card_sprite_at(int n) const;
     const Magic_1_Logic& logic() const { return magic_1_logic; }
 
-private:
+  private:
     void press_row_button(int t, int w);
     void run_deal_step();
     void apply_placement(const Magic_1_Placement& placement);
