@@ -1,0 +1,76 @@
+// parlour: the desktop host. Parses the command line, checks the input script and the asset
+// folder before anything runs, picks the random source, and runs the game in a window or
+// headless. Exit codes: 0 done, 1 the platform failed, 2 bad input (options, script, assets).
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "desktop/asset_check.h"
+#include "desktop/options.h"
+#include "platform/sdl/game_host.h"
+#include "platform/sdl/input_script.h"
+#include "platform/sdl/random_sources.h"
+#include "platform/sdl/stderr_services.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    desktop::Options o = desktop::parse_options(args);
+    if (!o.error.empty()) {
+        std::fprintf(stderr, "parlour: %s\n", o.error.c_str());
+        return 2;
+    }
+    if (o.help) {
+        std::fputs(desktop::usage_text(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("parlour %s\n", PARLOUR_VERSION);
+        return 0;
+    }
+
+    platform::HostConfig config;
+    if (o.script) {
+        platform::ScriptParse script = platform::load_script(*o.script);
+        if (!script.ok()) {
+            std::fprintf(stderr, "parlour: %s\n", script.error.c_str());
+            return 2;
+        }
+        config.script = std::move(script.commands);
+    }
+    config.asset_folder = o.assets.value_or(desktop::default_asset_folder());
+    std::string problem = desktop::check_assets(config.asset_folder);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "parlour: %s\n", problem.c_str());
+        return 2;
+    }
+
+    // A recording needs a seed to be replayed: without --seed one is picked and written down.
+    std::optional<std::uint64_t> seed = o.seed;
+    if (!seed && o.record)
+        seed = (std::uint64_t{arc4random()} << 32 | arc4random()) >> 1;
+    std::unique_ptr<engine::RandomSource> random;
+    if (seed)
+        random = std::make_unique<platform::SeededRandom>(*seed);
+    else
+        random = std::make_unique<platform::SystemRandom>();
+
+    config.headless = o.headless;
+    config.fullscreen = o.fullscreen;
+    config.mute = o.mute;
+    config.window_size = o.size;
+    config.record_path = o.record.value_or("");
+    config.seed = seed.value_or(0);
+
+    platform::StderrHostMessages host;
+    platform::StderrLog log(o.log);
+    return platform::run_game(
+        config,
+        [](engine::Services s) -> std::unique_ptr<engine::Application> {
+            return std::make_unique<parlour::GameApp>(s);
+        },
+        host, log, *random);
+}

@@ -1,0 +1,42 @@
+// Draws the director's draw list with SDL2's renderer: the one drawing code of both the window
+// and the headless offscreen surface. Sprites and labels go through SDL_RenderCopyExF (the
+// affine is decomposed into scale, rotation and translation; skew, which only a rotated child
+// of a non-uniformly scaled parent has, is dropped); the radial indicator alone is drawn as
+// textured triangles. Everything is clipped to the design rectangle; the bars stay black.
+#pragma once
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+#include "platform/sdl/view_mapping.h"
+
+namespace platform {
+
+class TextureCache;
+
+// Where SDL_RenderCopyExF puts a w x h texture so that it lands where the affine says.
+struct CopyPlacement {
+    float x = 0, y = 0, w = 0, h = 0;  // destination rectangle in pixels, before rotation
+    double angle = 0;                  // degrees, clockwise on the screen, about its centre
+    bool flip_vertical = false;
+    bool empty = true;                 // zero scale: nothing to draw
+};
+
+// content_to_pixel: content space (origin bottom left, y up) -> drawable pixels (y down).
+CopyPlacement place_copy(const engine::Affine& content_to_pixel, engine::Size content);
+
+class DrawListRenderer {
+public:
+    // Clears the drawable to black, then draws the items inside the mapping's viewport.
+    void draw(SDL_Renderer* renderer, TextureCache& textures, const ViewMapping& mapping,
+              const std::vector<engine::DrawItem>& items);
+
+private:
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform

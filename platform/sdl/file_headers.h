@@ -1,0 +1,23 @@
+// Cheap checks of asset files by their first bytes: no decoding.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace platform {
+
+// The 8-byte PNG signature.
+bool is_png_header(std::span<const unsigned char> bytes);
+// An ID3 tag or an MPEG audio frame sync (11 set bits) at the start.
+bool is_mp3_header(std::span<const unsigned char> bytes);
+// Width and height from a PNG's IHDR chunk; nothing when the bytes are not a PNG header.
+std::optional<engine::Size> png_size(std::span<const unsigned char> bytes);
+
+// Up to `count` bytes from the start of a file; empty when it cannot be read.
+std::string read_file_start(const std::string& path, std::size_t count);
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// PNG header sizes, cached by name.
+#include "platform/sdl/file_image_sizes.h"
+
+#include <cstdio>
+#include <span>
+
+#include "platform/sdl/file_headers.h"
+
+namespace platform {
+
+std::string join_path(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+std::optional<engine::Size> FileImageSizes::image_size(const std::string& name) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) return it->second;
+    std::string head = read_file_start(join_path(folder_, name), 24);
+    std::optional<engine::Size> size = png_size(std::span<const unsigned char>(
+        reinterpret_cast<const unsigned char*>(head.data()), head.size()));
+    if (!size) std::fprintf(stderr, "parlour: cannot size image \"%s\" in %s\n", name.c_str(),
+                            folder_.c_str());
+    cache_.emplace(name, size);
+    return size;
+}
+
+}  // namespace platform

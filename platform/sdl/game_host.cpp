@@ -1,0 +1,107 @@
+// Start-up, the two frame loops and shut-down.
+#include "platform/sdl/game_host.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/input_recorder.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/performance.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/window_loop.h"
+
+namespace platform {
+
+namespace {
+
+struct SdlSession {
+    bool video = false;
+    explicit SdlSession(bool want_video) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (want_video) video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+        IMG_Init(IMG_INIT_PNG);
+    }
+    ~SdlSession() {
+        IMG_Quit();
+        SDL_Quit();
+    }
+};
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "parlour: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostMessages& host,
+             engine::DebugLog& log, engine::RandomSource& random) {
+    SdlSession sdl(!config.headless);
+    if (!config.headless && !sdl.video)
+        return fail(std::string("cannot start the video system: ") + SDL_GetError());
+
+    FileImageSizes images(config.asset_folder);
+    TtfText text;
+    SilentAudio silent;
+    std::unique_ptr<MixerAudio> mixer;
+    engine::AudioService* audio = &silent;
+    if (!config.headless) {
+        mixer = std::make_unique<MixerAudio>(config.asset_folder);
+        if (config.mute) mixer->set_muted(true);
+        audio = mixer.get();
+    }
+    engine::Services services{&images, &text, audio, &host, &log, &random};
+    std::unique_ptr<engine::Application> app = make_app(services);
+    if (!app) return fail("the game could not be created");
+
+    app->init_gl_context_attrs();
+    if (!app->application_did_finish_launching()) return fail("the game did not start");
+    std::string title = "parlour";
+    engine::Size design{768, 1024};
+    if (const engine::View* view = app->director().view()) {
+        title = view->title();
+        design = view->design_resolution_size();
+    }
+
+    std::string error;
+    if (config.headless) {
+        std::unique_ptr<OffscreenTarget> target = OffscreenTarget::open(design, error);
+        if (!target) return fail(error);
+        TextureCache textures(target->renderer(), config.asset_folder, &text);
+        ViewMapping mapping = target->mapping();
+        Performance p(*app, target->renderer(), textures, [mapping] { return mapping; },
+                      config.script);
+        while (true) {
+            p.run_due_commands();
+            if (p.ended() || p.script_finished()) break;
+            p.step();
+            if (p.ended()) break;
+        }
+        return p.failures() ? 1 : 0;
+    }
+
+    std::unique_ptr<InputRecorder> recorder;
+    if (!config.record_path.empty()) {
+        recorder = InputRecorder::open(config.record_path, config.seed, error);
+        if (!recorder) return fail(error);
+    }
+    GameWindow::Options options{title, design, config.window_size, config.fullscreen};
+    std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
+    if (!window) return fail(error);
+    TextureCache textures(window->renderer(), config.asset_folder, &text);
+    GameWindow* w = window.get();
+    Performance p(*app, window->renderer(), textures, [w] { return w->mapping(); },
+                  config.script, recorder.get());
+    WindowLoop loop(*app, *window, p, mixer.get());
+    loop.run();
+    return p.failures() ? 1 : 0;
+}
+
+}  // namespace platform

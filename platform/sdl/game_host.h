@@ -1,0 +1,41 @@
+// Runs the game on SDL2: sets up the platform services, launches the application (rendering
+// context attributes, then finished launching), opens the window from the director's view
+// (title, design size) or the headless offscreen target, and runs the frame loop.
+//
+// Headless runs have no window and no audio device: they step at fixed 1/60 s as fast as the
+// machine allows, draw only when a screenshot is due, and end after the last script command.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/services.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/input_script.h"
+
+namespace platform {
+
+struct HostConfig {
+    std::string asset_folder;
+    bool headless = false;
+    bool fullscreen = false;
+    bool mute = false;
+    std::optional<WindowSize> window_size;
+    std::vector<Command> script;
+    std::string record_path;  // empty: no recording
+    std::uint64_t seed = 0;   // written into a recording's header
+};
+
+using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;
+
+// Returns the exit code: 0 when the game ended normally, 1 when the platform failed (no
+// window, a screenshot that could not be written).
+int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostMessages& host,
+             engine::DebugLog& log, engine::RandomSource& random);
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+// SDL event translation: one touch at a time, back keys, host keys, lifecycle.
+#include "platform/sdl/input_translator.h"
+
+#include <cmath>
+
+namespace platform {
+
+float quantise_coordinate(float v) { return std::round(v * 100.0f) / 100.0f; }
+
+InputAction InputTranslator::touch(InputAction::Kind kind, engine::Vec2 window_point,
+                                   const ViewMapping& mapping) const {
+    engine::Vec2 p = mapping.window_to_design(window_point);
+    return {kind, {quantise_coordinate(p.x), quantise_coordinate(p.y)}};
+}
+
+InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& mapping,
+                                       engine::Size window) {
+    using K = InputAction::Kind;
+    switch (e.type) {
+        case SDL_QUIT: return {K::Quit, {}};
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND: return {K::Background, {}};
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND: return {K::Foreground, {}};
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: return {K::Quit, {}};
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: return {K::Background, {}};
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: return {K::Foreground, {}};
+                default: return {};
+            }
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                active_ != Pointer::None)
+                return {};
+            active_ = Pointer::Mouse;
+            return touch(K::TouchDown, {float(e.button.x), float(e.button.y)}, mapping);
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || active_ != Pointer::Mouse) return {};
+            return touch(K::TouchMove, {float(e.motion.x), float(e.motion.y)}, mapping);
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                active_ != Pointer::Mouse)
+                return {};
+            active_ = Pointer::None;
+            return touch(K::TouchUp, {float(e.button.x), float(e.button.y)}, mapping);
+        case SDL_FINGERDOWN:
+            if (active_ != Pointer::None) return {};
+            active_ = Pointer::Finger;
+            finger_ = e.tfinger.fingerId;
+            return touch(K::TouchDown, {e.tfinger.x * window.width, e.tfinger.y * window.height},
+                         mapping);
+        case SDL_FINGERMOTION:
+            if (active_ != Pointer::Finger || e.tfinger.fingerId != finger_) return {};
+            return touch(K::TouchMove, {e.tfinger.x * window.width, e.tfinger.y * window.height},
+                         mapping);
+        case SDL_FINGERUP:
+            if (active_ != Pointer::Finger || e.tfinger.fingerId != finger_) return {};
+            active_ = Pointer::None;
+            return touch(K::TouchUp, {e.tfinger.x * window.width, e.tfinger.y * window.height},
+                         mapping);
+        case SDL_KEYDOWN:
+            if (e.key.repeat) return {};
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) return {K::ToggleFullscreen, {}};
+            if (e.key.keysym.scancode == SDL_SCANCODE_M) return {K::ToggleMute, {}};
+            return {};
+        case SDL_KEYUP:
+            switch (e.key.keysym.scancode) {
+                case SDL_SCANCODE_ESCAPE:
+                case SDL_SCANCODE_BACKSPACE:
+                case SDL_SCANCODE_AC_BACK: return {K::KeyBack, {}};
+                default: return {};
+            }
+        default: return {};
+    }
+}
+
+}  // namespace platform

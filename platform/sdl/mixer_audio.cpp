@@ -1,0 +1,124 @@
+// SDL2_mixer music and effects.
+#include "platform/sdl/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/sdl/file_image_sizes.h"
+
+namespace platform {
+
+namespace {
+int mixer_volume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+MixerAudio::MixerAudio(std::string folder) : folder_(std::move(folder)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "parlour: no audio device (%s); the game plays silently\n",
+                     SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "parlour: no audio device (%s); the game plays silently\n",
+                     Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(16);
+    open_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [name, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::report_once(const std::string& file, const char* what) {
+    if (reported_.insert(file).second)
+        std::fprintf(stderr, "parlour: cannot load %s \"%s\" from %s (%s); it stays silent\n",
+                     what, file.c_str(), folder_.c_str(), Mix_GetError());
+}
+
+void MixerAudio::apply_music_volume() {
+    if (open_) Mix_VolumeMusic(muted_ ? 0 : mixer_volume(music_volume_));
+}
+
+void MixerAudio::set_music_volume(float volume) {
+    music_volume_ = std::clamp(volume, 0.0f, 1.0f);
+    apply_music_volume();
+}
+
+void MixerAudio::play_music(const std::string& file, bool loop) {
+    if (!open_) return;
+    if (file != music_file_ || !music_) {
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        music_ = Mix_LoadMUS(join_path(folder_, file).c_str());
+        music_file_ = file;
+        if (!music_) {
+            report_once(file, "music");
+            return;
+        }
+    }
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+    apply_music_volume();
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(join_path(folder_, file).c_str());
+    if (!c) report_once(file, "sound");
+    chunks_.emplace(file, c);
+    return c;
+}
+
+void MixerAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan,
+                             float gain) {
+    if (!open_) return;
+    Mix_Chunk* c = chunk(file);
+    if (!c) return;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return;  // every channel busy: the effect is dropped
+    Mix_Volume(channel, mixer_volume(gain));
+    float p = std::clamp(pan, -1.0f, 1.0f);
+    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p)));
+    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p)));
+    Mix_SetPanning(channel, left, right);
+}
+
+void MixerAudio::pause() {
+    if (!open_) return;
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+}
+
+void MixerAudio::resume() {
+    if (!open_) return;
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+}
+
+void MixerAudio::set_muted(bool muted) {
+    muted_ = muted;
+    if (!open_) return;
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    apply_music_volume();
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Audio with SDL2_mixer: the background music loop with its volume and one-shot effects with
+// loop, pan and gain, each effect file decoded once. Without an audio device the game plays
+// silently (said once on stderr). Music pauses while the game is in the background.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/services.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace platform {
+
+class MixerAudio : public engine::AudioService {
+public:
+    explicit MixerAudio(std::string folder);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool available() const { return open_; }
+
+    void set_music_volume(float volume) override;  // 0..1
+    void play_music(const std::string& file, bool loop) override;
+    // pitch other than 1 is ignored: SDL_mixer has no resampling per channel, and the game
+    // only ever plays its effects at pitch 1. pan -1 (left) .. 0 (centre) .. 1 (right).
+    void play_effect(const std::string& file, bool loop, float pitch, float pan,
+                     float gain) override;
+
+    void pause();   // the game went to the background
+    void resume();  // and came back
+    void set_muted(bool muted);
+    bool muted() const { return muted_; }
+
+private:
+    Mix_Chunk* chunk(const std::string& file);
+    void apply_music_volume();
+    void report_once(const std::string& file, const char* what);
+
+    std::string folder_;
+    bool open_ = false;
+    bool muted_ = false;
+    float music_volume_ = 1;
+    Mix_Music* music_ = nullptr;
+    std::string music_file_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::set<std::string> reported_;
+};
+
+// Headless runs: no audio device at all; every call does nothing.
+class SilentAudio : public engine::AudioService {
+public:
+    void set_music_volume(float) override {}
+    void play_music(const std::string&, bool) override {}
+    void play_effect(const std::string&, bool, float, float, float) override {}
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// Script commands, live input, fixed steps and drawing of one performance.
+#include "platform/sdl/performance.h"
+
+#include <cstdio>
+
+#include "platform/sdl/input_recorder.h"
+#include "platform/sdl/screenshot.h"
+
+namespace platform {
+
+Performance::Performance(engine::Application& app, SDL_Renderer* renderer,
+                         TextureCache& textures, std::function<ViewMapping()> mapping,
+                         std::vector<Command> script, InputRecorder* recorder)
+    : app_(app),
+      renderer_(renderer),
+      textures_(textures),
+      mapping_(std::move(mapping)),
+      script_(std::move(script)),
+      recorder_(recorder) {
+    double interval = app_.director().animation_interval();
+    if (interval > 0) step_ = interval;
+}
+
+void Performance::run_due_commands() {
+    while (next_ < script_.size() && script_[next_].frame <= frame_ && !quit_)
+        script_[next_++].execute(*this);
+}
+
+void Performance::live(Command::Kind kind, engine::Vec2 point) {
+    Command c;
+    c.kind = kind;
+    c.frame = frame_;
+    c.seconds = static_cast<double>(frame_) / kStepsPerSecond;
+    c.point = point;
+    if (recorder_) recorder_->add(c);
+    c.execute(*this);
+}
+
+void Performance::step() {
+    app_.director().tick(static_cast<float>(step_));
+    ++frame_;
+}
+
+void Performance::draw() {
+    items_.clear();
+    app_.director().collect_draw_list(items_);
+    drawer_.draw(renderer_, textures_, mapping_(), items_);
+}
+
+void Performance::touch_down(engine::Vec2 p) { app_.director().touch_began(p); }
+void Performance::touch_move(engine::Vec2 p) { app_.director().touch_moved(p); }
+void Performance::touch_up(engine::Vec2 p) { app_.director().touch_ended(p); }
+void Performance::key_back() { app_.director().key_released(engine::KeyCode::Back); }
+
+void Performance::screenshot(const std::string& file) {
+    draw();
+    ViewMapping m = mapping_();
+    std::string error = save_screenshot(renderer_, m.viewport(), m.design(), file);
+    if (!error.empty()) {
+        std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",
+                     static_cast<unsigned long long>(frame_), error.c_str());
+        ++failures_;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+// One performance of the game as the frame loops drive it: the frame counter, the commands of
+// an input script run at their frames, live input dispatched (and recorded) at the current
+// frame, the director's fixed steps, and drawing through the shared draw-list renderer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/draw_list.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/input_script.h"
+#include "platform/sdl/view_mapping.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+class InputRecorder;
+class TextureCache;
+
+class Performance : public CommandTarget {
+public:
+    // mapping: where the design space lies in the renderer's output, read at each draw.
+    Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
+                std::function<ViewMapping()> mapping, std::vector<Command> script = {},
+                InputRecorder* recorder = nullptr);
+
+    // Runs the script's commands due at the current frame.
+    void run_due_commands();
+    bool script_finished() const { return next_ >= script_.size(); }
+    // Live input at the current frame: dispatched now and recorded.
+    void live(Command::Kind kind, engine::Vec2 point = {});
+    // One fixed step of the director (its animation interval) and the frame count.
+    void step();
+    // Draws the current state into the renderer (not presented).
+    void draw();
+
+    std::uint64_t frame() const { return frame_; }
+    bool quit_requested() const { return quit_; }
+    bool ended() const { return quit_ || app_.director().end_requested(); }
+    int failures() const { return failures_; }
+    double step_seconds() const { return step_; }
+
+    // CommandTarget
+    void touch_down(engine::Vec2 p) override;
+    void touch_move(engine::Vec2 p) override;
+    void touch_up(engine::Vec2 p) override;
+    void key_back() override;
+    void screenshot(const std::string& file) override;
+    void quit() override { quit_ = true; }
+
+private:
+    engine::Application& app_;
+    SDL_Renderer* renderer_ = nullptr;
+    TextureCache& textures_;
+    std::function<ViewMapping()> mapping_;
+    std::vector<Command> script_;
+    std::size_t next_ = 0;
+    InputRecorder* recorder_ = nullptr;
+    DrawListRenderer drawer_;
+    std::vector<engine::DrawItem> items_;
+    std::uint64_t frame_ = 0;
+    double step_ = 1.0 / 60.0;
+    bool quit_ = false;
+    int failures_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+// The windowed frame loop.
+#include "platform/sdl/window_loop.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/performance.h"
+
+namespace platform {
+
+WindowLoop::WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
+                       MixerAudio* audio)
+    : app_(app),
+      window_(window),
+      performance_(performance),
+      audio_(audio),
+      clock_(performance.step_seconds()) {
+    clock_.reset(now_seconds());
+}
+
+double WindowLoop::now_seconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowLoop::enter_background() {
+    if (background_) return;
+    background_ = true;
+    app_.application_did_enter_background();
+    if (audio_) audio_->pause();
+}
+
+void WindowLoop::enter_foreground() {
+    if (!background_) return;
+    background_ = false;
+    app_.application_will_enter_foreground();
+    if (audio_) audio_->resume();
+    clock_.reset(now_seconds());
+    dirty_ = true;
+}
+
+void WindowLoop::handle(const InputAction& a) {
+    using K = InputAction::Kind;
+    switch (a.kind) {
+        case K::None: break;
+        case K::TouchDown: performance_.live(Command::Kind::Down, a.point); break;
+        case K::TouchMove: performance_.live(Command::Kind::Move, a.point); break;
+        case K::TouchUp: performance_.live(Command::Kind::Up, a.point); break;
+        case K::KeyBack: performance_.live(Command::Kind::KeyBack); break;
+        case K::Quit: performance_.live(Command::Kind::Quit); break;
+        case K::ToggleFullscreen:
+            window_.toggle_fullscreen();
+            dirty_ = true;
+            break;
+        case K::ToggleMute:
+            if (audio_) audio_->set_muted(!audio_->muted());
+            break;
+        case K::Background: enter_background(); break;
+        case K::Foreground: enter_foreground(); break;
+    }
+}
+
+bool WindowLoop::run_once() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.windowID != window_.id()) continue;
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_EXPOSED))
+            dirty_ = true;
+        handle(input_.translate(e, window_.mapping(), window_.window_points()));
+        if (performance_.ended()) return false;
+    }
+    if (background_) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return true;
+    }
+    int steps = clock_.steps_due(now_seconds());
+    for (int i = 0; i < steps; ++i) {
+        performance_.run_due_commands();
+        if (performance_.ended()) return false;
+        performance_.step();
+        if (performance_.ended()) return false;
+    }
+    if (steps > 0 || dirty_) {
+        performance_.draw();
+        SDL_RenderPresent(window_.renderer());
+        dirty_ = false;
+    }
+    double wait = clock_.seconds_until_next(now_seconds());
+    if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    return true;
+}
+
+}  // namespace platform
