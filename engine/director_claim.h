@@ -1,5 +1,5 @@
-// Director::Claim: a listener that claimed the current touch, held with its node's liveness
-// token so that it is skipped once its node is gone. Private to the director's sources.
+// Director::Claim: a listener asked about or holding the current touch, with its node's liveness
+// token, so that it is skipped once its node is gone or has left the running scene. Private to the director's sources.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@ namespace engine {
 
 struct Director::Claim {
     std::weak_ptr<const void> alive;
+    Node* node = nullptr;  // valid while `alive` has not expired
     std::shared_ptr<TouchListener> listener;
 };
 

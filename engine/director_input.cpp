@@ -3,7 +3,7 @@
 // One touch at a time. A touch that begins outside the design rectangle is ignored with its
 // moves and end. Listeners are snapshotted topmost first (reverse drawing order, hidden nodes
 // included) before any is called, so a listener added during the dispatch does not see the
-// touch; a listener whose node has been destroyed is skipped. The scene's walk guard is held
+// touch; a listener whose node has been destroyed or taken out of the scene is skipped. The scene's walk guard is held
 // throughout, so nothing a handler removes is destroyed before the dispatch ends.
 #include <algorithm>
 
@@ -29,6 +29,15 @@ public:
 private:
     Node* n_;
 };
+
+// The node still exists and still hangs in the scene (a node removed during a dispatch lives
+// on until the dispatch ends, but is not asked any more).
+bool reachable(const std::weak_ptr<const void>& alive, const Node* node, const Node* scene) {
+    if (alive.expired() || !scene) return false;
+    const Node* n = node;
+    while (n->parent()) n = n->parent();
+    return n == scene;
+}
 }  // namespace
 
 void Director::touch_began(Vec2 scene_point) {
@@ -50,12 +59,12 @@ void Director::touch_began(Vec2 scene_point) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const auto& handles = (*it)->touch_listener_handles();
         for (auto h = handles.rbegin(); h != handles.rend(); ++h)
-            asked.push_back(std::make_unique<Claim>(Claim{(*it)->liveness(), *h}));
+            asked.push_back(std::make_unique<Claim>(Claim{(*it)->liveness(), *it, *h}));
     }
 
     WalkScope guard(running_.get());
     for (auto& c : asked) {
-        if (c->alive.expired() || !c->listener->on_began) continue;
+        if (!reachable(c->alive, c->node, running_.get()) || !c->listener->on_began) continue;
         if (c->listener->on_began(touch)) claims_.push_back(std::move(c));
     }
 }
@@ -68,7 +77,8 @@ void Director::touch_moved(Vec2 scene_point) {
     WalkScope guard(running_.get());
     for (std::size_t i = 0; i < claims_.size(); ++i) {
         Claim& c = *claims_[i];
-        if (!c.alive.expired() && c.listener->on_moved) c.listener->on_moved(touch);
+        if (reachable(c.alive, c.node, running_.get()) && c.listener->on_moved)
+            c.listener->on_moved(touch);
     }
 }
 
@@ -82,7 +92,8 @@ void Director::touch_ended(Vec2 scene_point) {
     touch.view_location = convert_to_ui(scene_point);
     WalkScope guard(running_.get());
     for (auto& c : ending)
-        if (!c->alive.expired() && c->listener->on_ended) c->listener->on_ended(touch);
+        if (reachable(c->alive, c->node, running_.get()) && c->listener->on_ended)
+            c->listener->on_ended(touch);
 }
 
 void Director::key_released(KeyCode key) {
@@ -100,7 +111,7 @@ void Director::key_released(KeyCode key) {
     }
     WalkScope guard(running_.get());
     for (const Target& t : targets)
-        if (!t.alive.expired()) t.layer->on_key_released(key);
+        if (reachable(t.alive, t.layer, running_.get())) t.layer->on_key_released(key);
 }
 
 }  // namespace engine
