@@ -1,0 +1,54 @@
+// Magic_2_0_Play_Area: set-up of the intro, the menu and Play tests, opening the first text.
+#include "tricks/trick2/magic_2_0_play_area.h"
+
+#include "tricks/trick2/magic_2_1_play_area.h"
+
+namespace parlour {
+
+namespace {
+constexpr const char* kTouchEndFormat = "x= %f  y = %f";
+}  // namespace
+
+std::unique_ptr<Magic_2_0_Play_Area> Magic_2_0_Play_Area::create() {
+    return create_screen<Magic_2_0_Play_Area>();
+}
+
+std::unique_ptr<engine::Scene> Magic_2_0_Play_Area::createScene() {
+    return create_scene_of<Magic_2_0_Play_Area>("Magic_2_0_Play_Area");
+}
+
+bool Magic_2_0_Play_Area::init() {
+    if (!Screen::init()) return false;
+    read_layout();
+    background = place_background("play_screen_BG.png");
+    play_button = place_image("mg_2_Play_button.png", 384, 512);
+    menu_button = place_image("menu_button.png", 93.476768f, 830, kMenuZ);
+    wire_touch(kTouchEndFormat);
+    wire_keys();
+    return true;
+}
+
+bool Magic_2_0_Play_Area::on_touch_began(const engine::Touch& touch) {
+    const engine::Vec2 p = scene_point(touch);
+    if (hit(menu_button, p)) send(Magic_2_Event::menu_pressed);
+    if (!play_used && hit(play_button, p)) {
+        const Magic_2_Effects effects = flow().handle(Magic_2_Event::play_pressed);
+        if (!effects.empty()) play_used = 1;
+        carry_out(effects);
+    }
+    return true;
+}
+
+void Magic_2_0_Play_Area::on_key_released(engine::KeyCode key) {
+    Magic_2_Stack_Layer::on_key_released(key);
+}
+
+void Magic_2_0_Play_Area::open_next_layer(Magic_2_Effect effect) {
+    if (effect != Magic_2_Effect::open_first_text) {
+        Magic_2_Stack_Layer::open_next_layer(effect);
+        return;
+    }
+    stack(Magic_2_1_Play_Area::create(), kFirstTextZ);
+}
+
+}  // namespace parlour

@@ -1,0 +1,26 @@
+// Magic_2_1_Play_Area: the first text overlay of trick 2. Its Continue button opens the card
+// display on top of it.
+#pragma once
+
+#include <memory>
+
+#include "tricks/trick2/magic_2_text_play_area.h"
+
+namespace parlour {
+
+class Magic_2_1_Play_Area : public Magic_2_Text_Play_Area {
+  public:
+    static constexpr int kCardDisplayZ = 1000;
+
+    Magic_2_1_Play_Area()
+        : Magic_2_Text_Play_Area(Magic_2_State::first_text, "magic_03_taxt_01.png") {}
+
+    static std::unique_ptr<Magic_2_1_Play_Area> create();
+    // The screen pattern's scene; nothing in the trick calls it.
+    static std::unique_ptr<engine::Scene> createScene();
+
+  protected:
+    void open_next_layer(Magic_2_Effect effect) override;
+};
+
+}  // namespace parlour

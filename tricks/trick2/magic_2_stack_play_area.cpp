@@ -1,0 +1,66 @@
+// Magic_2_Stack_Layer: carrying out the flow's effects (sounds, log, the next layer, leaving).
+#include "tricks/trick2/magic_2_stack_play_area.h"
+
+#include "screens/level_screen.h"
+#include "screens/main_screen.h"
+#include "tricks/trick2/magic_2_0_play_area.h"
+
+namespace parlour {
+
+void Magic_2_Stack_Layer::on_key_released(engine::KeyCode) {
+    send(Magic_2_Event::back_key_released);
+}
+
+bool Magic_2_Stack_Layer::carry_out(const Magic_2_Effects& effects) {
+    for (Magic_2_Effect effect : effects) {
+        switch (effect) {
+            case Magic_2_Effect::play_button_sound:
+                play_button_sound();
+                break;
+            case Magic_2_Effect::write_done:
+                debug_log("done");
+                break;
+            case Magic_2_Effect::open_first_text:
+            case Magic_2_Effect::open_card_display:
+            case Magic_2_Effect::open_second_text:
+            case Magic_2_Effect::open_reveal:
+                open_next_layer(effect);
+                break;
+            case Magic_2_Effect::replace_with_trick_2:
+                replace_scene(Magic_2_0_Play_Area::createScene());
+                break;
+            case Magic_2_Effect::replace_with_level_screen:
+                replace_scene(Level_Screen::createScene());
+                break;
+            case Magic_2_Effect::replace_with_main_screen:
+                replace_scene(Main_Screen::createScene());
+                break;
+        }
+    }
+    return !effects.empty();
+}
+
+void Magic_2_Stack_Layer::open_next_layer(Magic_2_Effect effect) {
+    debug_log("trick 2: this layer cannot %s", Magic_2_Flow::name(effect));
+}
+
+void Magic_2_Stack_Layer::stack(std::unique_ptr<Magic_2_Stack_Layer> layer, int z) {
+    if (!layer) {
+        debug_log("trick 2: the next layer could not be made");
+        return;
+    }
+    layer->set_flow(flow_);
+    add_child(std::move(layer), z);
+}
+
+Random Magic_2_Stack_Layer::random() const {
+    return [] { return services().random ? services().random->next() : 0u; };
+}
+
+Log Magic_2_Stack_Layer::log() const {
+    return [](const std::string& line) {
+        if (services().log) services().log->write(line);
+    };
+}
+
+}  // namespace parlour
