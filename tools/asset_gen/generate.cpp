@@ -1,0 +1,109 @@
+// Writes the game's assets: every file of the manifest, drawn or synthesised, into a folder.
+#include "tools/asset_gen/generate.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/sound_synth.h"
+
+namespace parlour::art {
+
+namespace {
+
+bool write_png(const AssetEntry& entry, const std::string& path, std::string* error) {
+    const Painter painter = find_painter(entry.name);
+    if (!painter) {
+        *error = "no drawing for " + std::string(entry.name);
+        return false;
+    }
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+    cairo_t* cr = cairo_create(surface);
+    painter(cr, entry.width, entry.height, entry.name);
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const cairo_status_t written =
+        drawn == CAIRO_STATUS_SUCCESS ? cairo_surface_write_to_png(surface, path.c_str()) : drawn;
+    cairo_surface_destroy(surface);
+    if (written != CAIRO_STATUS_SUCCESS) {
+        *error = std::string(entry.name) + ": " + cairo_status_to_string(written);
+        return false;
+    }
+    return true;
+}
+
+bool write_mp3(const AssetEntry& entry, const std::string& path, std::string* error) {
+    const Synth synth = find_synth(entry.name);
+    if (!synth) {
+        *error = "no synthesiser for " + std::string(entry.name);
+        return false;
+    }
+    const Pcm pcm = synth();
+    const std::vector<unsigned char> mp3 = encode_mp3(pcm, pcm.channels == 2 ? 160 : 128);
+    if (mp3.empty()) {
+        *error = std::string(entry.name) + ": the MP3 encoder failed";
+        return false;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        *error = std::string(entry.name) + ": cannot write " + path;
+        return false;
+    }
+    const bool ok = std::fwrite(mp3.data(), 1, mp3.size(), f) == mp3.size();
+    if (std::fclose(f) != 0 || !ok) {
+        *error = std::string(entry.name) + ": cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> uncovered_assets() {
+    std::vector<std::string> missing;
+    for (const AssetEntry& e : asset_manifest()) {
+        const bool covered =
+            e.kind == AssetKind::Image ? find_painter(e.name) != nullptr : find_synth(e.name) != nullptr;
+        if (!covered) missing.emplace_back(e.name);
+    }
+    return missing;
+}
+
+bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error) {
+    const std::string path = dir + "/" + std::string(entry.name);
+    return entry.kind == AssetKind::Image ? write_png(entry, path, error)
+                                          : write_mp3(entry, path, error);
+}
+
+bool generate_all(const std::string& dir, int threads, std::vector<std::string>* errors) {
+    const std::span<const AssetEntry> all = asset_manifest();
+    // The music takes longest; start it first so it does not finish last.
+    std::vector<const AssetEntry*> order;
+    for (const AssetEntry& e : all) order.push_back(&e);
+    std::stable_partition(order.begin(), order.end(),
+                          [](const AssetEntry* e) { return e->kind == AssetKind::Sound; });
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    auto worker = [&] {
+        for (size_t i = next++; i < order.size(); i = next++) {
+            std::string error;
+            if (!generate_asset(*order[i], dir, &error)) {
+                std::lock_guard<std::mutex> guard(lock);
+                errors->push_back(error);
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < std::max(1, threads); ++t) pool.emplace_back(worker);
+    for (std::thread& t : pool) t.join();
+    return errors->empty();
+}
+
+}  // namespace parlour::art

@@ -1,0 +1,20 @@
+// Writes the game's assets: every file of the manifest, drawn or synthesised, into a folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/asset_manifest.h"
+
+namespace parlour::art {
+
+// Manifest names that have no drawing or synthesiser (empty when all are covered).
+std::vector<std::string> uncovered_assets();
+
+// Makes one asset file in `dir`; false with a message in `error` when it cannot.
+bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error);
+
+// Makes every asset with `threads` workers; the messages of any failures go to `errors`.
+bool generate_all(const std::string& dir, int threads, std::vector<std::string>* errors);
+
+}  // namespace parlour::art

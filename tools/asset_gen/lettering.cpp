@@ -1,0 +1,324 @@
+// Titles, buttons, number badges, text panels and every line of instruction the game shows,
+// each image with its words in one table here.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/asset_gen/card_painter.h"
+#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/paint.h"
+
+namespace parlour::art {
+
+namespace {
+
+using namespace palette;
+
+struct Words {
+    std::string_view image;
+    std::string_view text;
+    std::string_view small;  // a second, smaller line where the image has one
+};
+
+// What every lettered image says.
+constexpr Words kWords[] = {
+    // Titles.
+    {"londing_title.png", "Parlour", "mind-reading card magic"},
+    {"MS_title.png", "Parlour", "card magic & mind reading"},
+    {"Choose_Magic_title.png", "Choose your magic", ""},
+    // Buttons.
+    {"loding_Play.png", "Play", ""},
+    {"play_button.png", "Play", ""},
+    {"mg_2_Play_button.png", "Play", ""},
+    {"Play_again_button.png", "Play again", ""},
+    {"Continue_button.png", "Continue", ""},
+    {"HOME_button.png", "HOME", ""},
+    {"menu_button.png", "Menu", ""},
+    {"magic_03_show_button.png", "Show", ""},
+    {"magic_03_shuffle_button.png", "Shuffle", ""},
+    // The three trick buttons.
+    {"Magic_01.png", "The Three-Row Trick", "27 cards in three rows"},
+    {"Magic_02.png", "The Six-Card Illusion", "six picture cards"},
+    {"Magic_03.png", "The Grid Trick", "16 cards in a grid"},
+    // Trick 1's texts on its panel.
+    {"text_panel_text1.png", "Pick a card and\nkeep it in mind", ""},
+    {"text_panel_text2.png", "Remember your card!", ""},
+    {"text_panel_text3.png", "Press the row\nyour card is in", ""},
+    // Trick 3's prompts on its panel.
+    {"Think-of-any-card-.png", "Think of any card", ""},
+    {"Press-Number-which---your-card-in-rowpng.png",
+     "Press the number of the row\nyour card is in", ""},
+    {"Press-Number-which---your-card-in-column-.png",
+     "Press the number of the column\nyour card is in", ""},
+    {"Press-Show-.png", "Press Show", ""},
+    // Trick 2's instructions under the cards and its message between them.
+    {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
+    {"select-and-think-on-one.png", "Select and think of one", ""},
+    {"just-think-on-it.png", "Just think of it", ""},
+    {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card on your mind",
+     ""},
+    {"Your-card-is-gone.png", "Your card is gone!", ""},
+    // Trick 2's two overlay messages.
+    {"magic_03_taxt_01.png", "Six cards will appear.\nChoose one in your mind.", ""},
+    {"I-am-going-to-read-your-mind-With-illusion-mind-trick----.png",
+     "I am going to read your mind\nwith an illusion mind trick", ""},
+};
+
+const Words& words(std::string_view image) {
+    static constexpr Words kNone{"", "?", ""};
+    for (const Words& w : kWords)
+        if (w.image == image) return w;
+    return kNone;
+}
+
+// The digit at the end of a numbered name such as "Choose_number_02.png".
+int trailing_number(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    size_t i = dot;
+    while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+    int n = 0;
+    for (size_t k = i; k < dot; ++k) n = n * 10 + (name[k] - '0');
+    return n;
+}
+
+void flourish(cairo_t* cr, double cx, double cy, double half, bool left) {
+    const double d = left ? -1 : 1;
+    cairo_move_to(cr, cx, cy);
+    cairo_curve_to(cr, cx + d * half * 0.3, cy - 10, cx + d * half * 0.6, cy + 10, cx + d * half,
+                   cy);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx + d * half, cy, 3.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void paint_title(cairo_t* cr, int w, int h, std::string_view name) {
+    const Words& t = words(name);
+    const bool has_small = !t.small.empty();
+    TextStyle big{Face::Serif, true, true, h * (has_small ? 0.56 : 0.52)};
+    big.size = fit_size(cr, t.text, big, w * 0.86);
+    const double big_y = has_small ? h * 0.40 : h * 0.5;
+    if (!has_small) {
+        // A ribbon banner behind the words.
+        rounded_rect(cr, w * 0.02, h * 0.14, w * 0.96, h * 0.72, h * 0.2);
+        vertical_source(cr, h * 0.14, h * 0.86, kCrimson, Rgb{0.30, 0.02, 0.10});
+        cairo_fill_preserve(cr);
+        gold_source(cr, 0, h);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        big.size = fit_size(cr, t.text, big, w * 0.84);
+    }
+    draw_text(cr, t.text, big, w / 2.0, big_y, Fill::Gold, std::max(2.0, big.size * 0.05));
+    if (has_small) {
+        TextStyle small{Face::Sans, true, false, h * 0.13};
+        small.size = fit_size(cr, t.small, small, w * 0.6);
+        const double sy = h * 0.82;
+        draw_text(cr, t.small, small, w / 2.0, sy, Fill::Cream, 2.0);
+        const double half = text_width(cr, t.small, small) / 2;
+        gold_source(cr, sy - 10, sy + 10);
+        flourish(cr, w / 2.0 - half - 10, sy, w * 0.12, true);
+        flourish(cr, w / 2.0 + half + 10, sy, w * 0.12, false);
+        sparkle(cr, w * 0.08, h * 0.2, h * 0.09, kGoldLight, 1.0);
+        sparkle(cr, w * 0.92, h * 0.28, h * 0.07, kGoldLight, 1.0);
+    }
+}
+
+void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
+    const Words& t = words(name);
+    Rgb base = kCrimson;
+    if (name == "menu_button.png" || name == "HOME_button.png") base = kPlum;
+    if (name == "magic_03_shuffle_button.png") base = kRoyal;
+    if (name == "Continue_button.png" || name == "magic_03_show_button.png") base = kFelt;
+    button_body(cr, 0, 0, w, h, base);
+    double icon = 0;  // room taken by an icon at the left
+    const double cy = (h - 5) / 2.0;
+    if (name == "HOME_button.png") {
+        const double s = h * 0.36, x = h * 0.5;
+        cairo_move_to(cr, x - s, cy);
+        cairo_line_to(cr, x, cy - s);
+        cairo_line_to(cr, x + s, cy);
+        cairo_close_path(cr);
+        cairo_rectangle(cr, x - s * 0.7, cy, s * 1.4, s * 0.8);
+        gold_source(cr, cy - s, cy + s);
+        cairo_fill(cr);
+        cairo_rectangle(cr, x - s * 0.2, cy + s * 0.3, s * 0.4, s * 0.5);
+        set_rgb(cr, kPlum);
+        cairo_fill(cr);
+        icon = h * 0.7;
+    } else if (name == "menu_button.png") {
+        const double x = h * 0.45;
+        for (int i = -1; i <= 1; ++i) {
+            rounded_rect(cr, x - h * 0.17, cy + i * h * 0.15 - 2.5, h * 0.34, 5, 2.5);
+        }
+        gold_source(cr, cy - h * 0.2, cy + h * 0.2);
+        cairo_fill(cr);
+        icon = h * 0.6;
+    } else if (t.text == "Play") {
+        const double s = h * 0.2, x = w * 0.2;
+        cairo_move_to(cr, x - s * 0.7, cy - s);
+        cairo_line_to(cr, x + s, cy);
+        cairo_line_to(cr, x - s * 0.7, cy + s);
+        cairo_close_path(cr);
+        gold_source(cr, cy - s, cy + s);
+        cairo_fill(cr);
+        icon = w * 0.22;
+    }
+    TextStyle style{Face::Serif, true, false, h * 0.42};
+    style.size = fit_size(cr, t.text, style, (w - icon) * 0.78);
+    draw_text(cr, t.text, style, icon / 2 + w / 2.0, cy, Fill::Gold, std::max(1.5, h * 0.025));
+}
+
+void paint_more_badge(cairo_t* cr, int w, int h, std::string_view) {
+    const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 4;
+    cairo_arc(cr, cx + 2, cy + 3, r, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    // Scalloped gold rim.
+    cairo_new_path(cr);
+    for (int i = 0; i <= 48; ++i) {
+        const double a = i * 2 * M_PI / 48;
+        const double rr = r * ((i % 2) ? 0.94 : 1.0);
+        cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
+    }
+    cairo_close_path(cr);
+    gold_source(cr, cy - r, cy + r);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 2, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(p, 0, kViolet.r * 1.4, kViolet.g * 1.4, kViolet.b * 1.4);
+    cairo_pattern_add_color_stop_rgb(p, 1, kNight.r, kNight.g, kNight.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    TextStyle big{Face::Serif, true, false, r * 0.52};
+    draw_text(cr, "More", big, cx, cy - r * 0.12, Fill::Gold, 1.5);
+    TextStyle small{Face::Sans, true, false, r * 0.26};
+    draw_text(cr, "games", small, cx, cy + r * 0.36, Fill::Cream, 1.0);
+}
+
+void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
+    const Words& t = words(name);
+    const int which = trailing_number(name);
+    button_body(cr, 0, 0, w, h, which == 2 ? kCrimson : (which == 3 ? kRoyal : kPlum));
+    // Three small cards fanned at the left as the trick's emblem.
+    const double ex = h * 0.62, ey = (h - 5) / 2.0;
+    const CardFace fan[3][3] = {
+        {{"", 9, Suit::Clubs}, {"", 1, Suit::Hearts}, {"", 5, Suit::Spades}},
+        {{"", 11, Suit::Clubs}, {"", 13, Suit::Spades}, {"", 12, Suit::Hearts}},
+        {{"", 4, Suit::Diamonds}, {"", 7, Suit::Clubs}, {"", 10, Suit::Hearts}},
+    };
+    const int row = std::clamp(which, 1, 3) - 1;
+    const double cw = h * 0.36, ch = h * 0.52;
+    for (int i = 0; i < 3; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, ex + (i - 1) * cw * 0.45, ey + 4);
+        cairo_rotate(cr, (i - 1) * 0.3);
+        cairo_translate(cr, -cw / 2, -ch / 2);
+        paint_card(cr, int(cw), int(ch), fan[row][i]);
+        cairo_restore(cr);
+    }
+    const double text_left = h * 1.2, text_w = w - text_left - h * 0.2;
+    const double tx = text_left + text_w / 2;
+    TextStyle big{Face::Serif, true, false, h * 0.27};
+    big.size = fit_size(cr, t.text, big, text_w);
+    draw_text(cr, t.text, big, tx, ey - h * 0.1, Fill::Gold, 1.8);
+    TextStyle small{Face::Sans, false, true, h * 0.15};
+    small.size = fit_size(cr, t.small, small, text_w);
+    draw_text(cr, t.small, small, tx, ey + h * 0.2, Fill::Cream, 1.0);
+}
+
+void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
+    const std::string digit = std::to_string(trailing_number(name));
+    if (name.starts_with("Choose_number")) {
+        // Trick 1's row buttons: "ROW" over a big digit on a button.
+        button_body(cr, 0, 0, w, h, kPlum);
+        const double cy = (h - 5) / 2.0;
+        TextStyle small{Face::Sans, true, false, h * 0.2};
+        draw_text(cr, "ROW", small, w * 0.3, cy, Fill::Cream, 1.0);
+        TextStyle big{Face::Serif, true, false, h * 0.62};
+        draw_text(cr, digit, big, w * 0.66, cy, Fill::Gold, 2.0);
+        return;
+    }
+    // Trick 3's row and column numbers: a gold medallion with a big digit.
+    const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 2;
+    cairo_arc(cr, cx + 1, cy + 2, r, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    gold_source(cr, cy - r, cy + r);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+    vertical_source(cr, cy - r, cy + r, kViolet, kNight);
+    cairo_fill(cr);
+    TextStyle big{Face::Serif, true, false, r * 1.25};
+    draw_text(cr, digit, big, cx, cy, Fill::Gold, 1.2);
+}
+
+void paint_text_panel(cairo_t* cr, int w, int h, std::string_view) {
+    plaque(cr, 0, 0, w, h, std::min(22.0, h * 0.3), 0.88);
+    for (double x : {14.0, w - 14.0}) {
+        star_path(cr, x, h / 2.0, 6, 2.5);
+        gold_source(cr, h / 2.0 - 6, h / 2.0 + 6);
+        cairo_fill(cr);
+    }
+}
+
+void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
+    const Words& t = words(name);
+    // Trick 2's lines stand on the baize without a panel, so they bring a soft ribbon.
+    const bool ribbon = name == "Your-card-is-gone.png" || name == "just-think-on-it.png" ||
+                        name == "select-and-think-on-one.png" ||
+                        name == "You-can-see-6-diffrent-cards.png" ||
+                        name == "its-time-to-find-the-card-on-your-mind.png";
+    const int lines = 1 + int(std::count(t.text.begin(), t.text.end(), '\n'));
+    TextStyle style{Face::Serif, true, false, h * (lines == 1 ? 0.5 : 0.36)};
+    if (ribbon) {
+        rounded_rect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2.0);
+        cairo_set_source_rgba(cr, kNight.r, kNight.g, kNight.b, 0.72);
+        cairo_fill_preserve(cr);
+        set_rgb(cr, kGold, 0.9);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        style.size = fit_size(cr, t.text, style, w - h * 1.1);
+    } else {
+        style.size = fit_size(cr, t.text, style, w * 0.96);
+    }
+    const Fill fill = name == "Your-card-is-gone.png" ? Fill::Gold : Fill::Cream;
+    draw_text(cr, t.text, style, w / 2.0, h / 2.0, fill, std::max(1.2, style.size * 0.05));
+}
+
+void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name) {
+    const Words& t = words(name);
+    plaque(cr, 0, 0, w, h, 30, 0.92);
+    // An eye over the words: the mind reader watches.
+    const double ex = w / 2.0, ey = h * 0.2;
+    cairo_move_to(cr, ex - 46, ey);
+    cairo_curve_to(cr, ex - 20, ey - 26, ex + 20, ey - 26, ex + 46, ey);
+    cairo_curve_to(cr, ex + 20, ey + 26, ex - 20, ey + 26, ex - 46, ey);
+    cairo_close_path(cr);
+    set_rgb(cr, kCream);
+    cairo_fill_preserve(cr);
+    gold_source(cr, ey - 20, ey + 20);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_arc(cr, ex, ey, 13, 0, 2 * M_PI);
+    set_rgb(cr, kViolet);
+    cairo_fill(cr);
+    cairo_arc(cr, ex, ey, 6, 0, 2 * M_PI);
+    set_rgb(cr, kInk);
+    cairo_fill(cr);
+    sparkle(cr, ex - 70, ey - 4, 9, kGoldLight, 1.0);
+    sparkle(cr, ex + 70, ey - 4, 9, kGoldLight, 1.0);
+    TextStyle style{Face::Serif, true, false, h * 0.14};
+    style.size = fit_size(cr, t.text, style, w * 0.84);
+    draw_text(cr, t.text, style, w / 2.0, h * 0.62, Fill::Gold, 2.0, 1.35);
+}
+
+void paint_card_image(cairo_t* cr, int w, int h, std::string_view name) {
+    const CardFace* face = find_card_face(name);
+    if (face) paint_card(cr, w, h, *face);
+}
+
+}  // namespace parlour::art

@@ -1,0 +1,44 @@
+// The painters of every image the game names, and the table that finds one by file name.
+#pragma once
+
+#include <cairo.h>
+
+#include <string_view>
+
+namespace parlour::art {
+
+// Paints one image on a w x h transparent surface.
+using Painter = void (*)(cairo_t* cr, int w, int h, std::string_view name);
+
+// The painter of a file name, or null when there is no drawing for it.
+Painter find_painter(std::string_view name);
+
+// Backgrounds (backgrounds.cpp).
+void paint_loading_background(cairo_t* cr, int w, int h, std::string_view name);
+void paint_main_background(cairo_t* cr, int w, int h, std::string_view name);
+void paint_selection_background(cairo_t* cr, int w, int h, std::string_view name);
+void paint_table_background(cairo_t* cr, int w, int h, std::string_view name);
+
+// Figures and decoration (figures.cpp).
+void paint_magician(cairo_t* cr, int w, int h, std::string_view name);
+void paint_top_hat(cairo_t* cr, int w, int h, std::string_view name);
+void paint_balloon_cluster(cairo_t* cr, int w, int h, std::string_view name);
+void paint_more_balloons(cairo_t* cr, int w, int h, std::string_view name);
+void paint_trailer(cairo_t* cr, int w, int h, std::string_view name);
+void paint_progress_ring(cairo_t* cr, int w, int h, std::string_view name);
+void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name);
+
+// Titles, buttons, panels and lettering (lettering.cpp).
+void paint_title(cairo_t* cr, int w, int h, std::string_view name);
+void paint_button(cairo_t* cr, int w, int h, std::string_view name);
+void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name);
+void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name);
+void paint_number(cairo_t* cr, int w, int h, std::string_view name);
+void paint_text_panel(cairo_t* cr, int w, int h, std::string_view name);
+void paint_caption(cairo_t* cr, int w, int h, std::string_view name);
+void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name);
+
+// Card faces (from the identity table).
+void paint_card_image(cairo_t* cr, int w, int h, std::string_view name);
+
+}  // namespace parlour::art
