@@ -52,6 +52,7 @@ ActionPtr show();
 ActionPtr hide();
 ActionPtr call_func(std::function<void()> callback);
 // Ease back-out: with s = 1.70158 and u = t - 1, f(t) = u^2((s + 1)u + s) + 1.
+// It reshapes a timed action (move, jump, scale, rotate, delay); anything else runs unchanged.
 ActionPtr ease_back_out(ActionPtr inner);
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr repeat_forever(ActionPtr inner);

@@ -1,6 +1,7 @@
 // Director: touch and key dispatch between frames.
 //
-// One touch at a time. A touch that begins outside the design rectangle is ignored with its
+// One touch at a time: a touch that begins while another is held abandons that one. A touch
+// that begins outside the design rectangle is ignored with its
 // moves and end. Listeners are snapshotted topmost first (reverse drawing order, hidden nodes
 // included) before any is called, so a listener added during the dispatch does not see the
 // touch; a listener whose node has been destroyed or taken out of the scene is skipped. The scene's walk guard is held
@@ -41,7 +42,7 @@ bool reachable(const std::weak_ptr<const void>& alive, const Node* node, const N
 }  // namespace
 
 void Director::touch_began(Vec2 scene_point) {
-    if (touch_active_) return;  // one touch at a time
+    // One touch at a time: a new touch abandons one still held (its listeners get no end).
     touch_active_ = true;
     claims_.clear();
     Size win = win_size();

@@ -77,7 +77,12 @@ std::vector<std::unique_ptr<Node>>::iterator insertion_point(
 }  // namespace
 
 Node* Node::add_child(std::unique_ptr<Node> child, int z) {
-    if (!child || child.get() == this || child->parent_) return nullptr;
+    if (!child) return nullptr;
+    if (child.get() == this || child->parent_) {
+        // Owned elsewhere already: refuse, and leave it to its owner.
+        (void)child.release();
+        return nullptr;
+    }
     Node* raw = child.get();
     raw->parent_ = this;
     raw->z_order_ = z;

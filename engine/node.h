@@ -5,7 +5,9 @@
 // Walk guard: while the node's children, actions or timers are being walked (a frame tick, a
 // draw-list walk, a touch or key dispatch), adding, removing or reordering them is deferred
 // until the walk ends, and a removed child is destroyed only then, never while one of its own
-// handlers is running.
+// handlers is running. (The tree itself shows an add, removal or z change at once; the walk
+// goes on over the list as it was when it began, skipping removed children and not visiting
+// added ones.)
 #pragma once
 
 #include <cstdint>

@@ -243,14 +243,22 @@ TEST(DirectorTouch, TouchesOutsideTheDesignRectangleAreIgnoredWhole) {
 TEST(DirectorTouch, OneTouchAtATime) {
     Rig rig;
     Journal j;
-    listen(rig.scene, "scene", j);
+    std::vector<Vec2> ends;
+    TouchListener l;
+    l.on_began = [&](const Touch&) {
+        j.push_back("began");
+        return true;
+    };
+    l.on_ended = [&](const Touch& t) { ends.push_back(t.location()); };
+    rig.scene->add_touch_listener(std::move(l));
     rig.director.touch_moved({1, 1});  // no touch yet
     rig.director.touch_ended({1, 1});
     rig.director.touch_began({1, 1});
-    rig.director.touch_began({2, 2});  // a second finger while the first is down
-    rig.director.touch_ended({1, 1});
+    rig.director.touch_began({2, 2});  // a new touch while one is held abandons that one
     rig.director.touch_ended({2, 2});
-    EXPECT_EQ(j, (Journal{"scene began", "scene ended"}));
+    rig.director.touch_ended({3, 3});  // nothing held any more
+    EXPECT_EQ(j, (Journal{"began", "began"}));
+    EXPECT_EQ(ends, (std::vector<Vec2>{{2, 2}}));
 }
 
 // --- keys ----------------------------------------------------------------------------------
