@@ -52,8 +52,12 @@ bool GameApp::application_did_finish_launching() {
     return true;
 }
 
-void GameApp::application_did_enter_background() { director().stop_animation(); }
+void GameApp::application_did_enter_background() {
+    director().stop_animation();
+}
 
-void GameApp::application_will_enter_foreground() { director().start_animation(); }
+void GameApp::application_will_enter_foreground() {
+    director().start_animation();
+}
 
 }  // namespace parlour

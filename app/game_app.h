@@ -8,7 +8,7 @@
 namespace parlour {
 
 class GameApp : public engine::Application {
-public:
+  public:
     explicit GameApp(engine::Services services);
     ~GameApp() override;
     // The start-up steps: view "My Game" if none, statistics off, 768 x 1024 show-all,

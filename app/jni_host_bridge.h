@@ -13,7 +13,7 @@
 namespace parlour {
 
 class JniHostBridge : public engine::HostMessages {
-public:
+  public:
     // activity_class: the host activity's class in JNI form ("org/example/AppActivity").
     // Calls are made on env's thread.
     JniHostBridge(JNIEnv* env, std::string activity_class);
@@ -25,7 +25,7 @@ public:
     // The text as Java UTF-16; malformed UTF-8 bytes become U+FFFD.
     static std::u16string to_utf16(const std::string& text);
 
-private:
+  private:
     JNIEnv* current_env() const;
 
     JNIEnv* env_ = nullptr;

@@ -12,9 +12,13 @@ constexpr const char* kButtonSound = "008900842-water-bubble.mp3";
 constexpr const char* kClickSound = "Button_Click.mp3";
 }  // namespace
 
-engine::Director& Screen::director() { return engine::Application::instance()->director(); }
+engine::Director& Screen::director() {
+    return engine::Application::instance()->director();
+}
 
-engine::Services& Screen::services() { return director().services(); }
+engine::Services& Screen::services() {
+    return director().services();
+}
 
 void Screen::read_layout() {
     win_size = director().win_size();
@@ -65,17 +69,19 @@ void Screen::play_click_sound() {
     if (services().audio) services().audio->play_effect(kClickSound, false, 1.0f, 0.0f, 1.0f);
 }
 
-void Screen::open_url(const std::string& text) { engine::Application::instance()->open_url(text); }
+void Screen::open_url(const std::string& text) {
+    engine::Application::instance()->open_url(text);
+}
 
 void Screen::replace_scene(std::unique_ptr<engine::Scene> scene) {
-    if (!scene) {
-        debug_log("scene could not be made; staying on this screen");
-        return;
-    }
+    // A null scene comes from a failed createScene, which has written its one log line.
+    if (!scene) return;
     director().replace_scene(std::move(scene));
 }
 
-void Screen::end_application() { director().end(); }
+void Screen::end_application() {
+    director().end();
+}
 
 void Screen::debug_log(const char* fmt, ...) {
     if (!services().log) return;
@@ -97,7 +103,9 @@ void Screen::wire_touch(const char* touch_end_format) {
     add_touch_listener(std::move(listener));
 }
 
-void Screen::on_touch_moved(const engine::Touch& touch) { (void)scene_point(touch); }
+void Screen::on_touch_moved(const engine::Touch& touch) {
+    (void)scene_point(touch);
+}
 
 void Screen::on_touch_ended(const engine::Touch& touch) {
     engine::Vec2 p = scene_point(touch);
@@ -113,7 +121,8 @@ void Screen::on_touch_ended(const engine::Touch& touch) {
 std::unique_ptr<engine::Scene> wrap_in_scene(std::unique_ptr<Screen> screen, const char* name) {
     if (!screen) {
         if (auto* app = engine::Application::instance(); app && app->director().services().log)
-            app->director().services().log->write(std::string(name) + ": set-up failed, no scene");
+            app->director().services().log->write(std::string(name) +
+                                                  ": set-up failed; staying on the current screen");
         return nullptr;
     }
     auto scene = engine::Scene::create();

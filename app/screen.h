@@ -15,7 +15,7 @@
 namespace parlour {
 
 class Screen : public engine::Layer {
-public:
+  public:
     // The touch-began handler: every screen tests its buttons in its own order.
     virtual bool on_touch_began(const engine::Touch& touch) = 0;
     // Plain handlers: touch moved converts the point and does nothing else; touch ended
@@ -23,7 +23,7 @@ public:
     void on_touch_moved(const engine::Touch& touch);
     void on_touch_ended(const engine::Touch& touch);
 
-protected:
+  protected:
     // Reads the window size, then vertical layout scale = H / 1024, horizontal = W / 768.
     void read_layout();
     float mean_layout_scale() const;
@@ -45,7 +45,8 @@ protected:
     void play_button_sound();  // "008900842-water-bubble.mp3", no loop, pitch 1, pan 0, gain 1
     void play_click_sound();   // "Button_Click.mp3", same arguments
     void open_url(const std::string& text);  // through the application object
-    // Replaces the running scene; a null scene (a failed create) is logged and ignored.
+    // Replaces the running scene; a null scene (a failed createScene, already logged there)
+    // is ignored and the current screen stays.
     void replace_scene(std::unique_ptr<engine::Scene> scene);
     void end_application();
     void debug_log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -63,7 +64,7 @@ protected:
     float vertical_layout_scale = 0;
     float horizontal_layout_scale = 0;
 
-private:
+  private:
     const char* touch_end_format_ = nullptr;
 };
 

@@ -26,7 +26,9 @@ constexpr const char* kTouchEndFormat = "x= %f  y = %f";
 constexpr float kButtonX = 369.0242f;
 }  // namespace
 
-const char* Level_Screen::ad_unit_id() { return PARLOUR_AD_UNIT_ID; }
+const char* Level_Screen::ad_unit_id() {
+    return PARLOUR_AD_UNIT_ID;
+}
 
 bool Level_Screen::init() {
     if (!Layer::init()) return false;
@@ -91,6 +93,8 @@ bool Level_Screen::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
-void Level_Screen::on_key_released(engine::KeyCode) { replace_scene(Main_Screen::createScene()); }
+void Level_Screen::on_key_released(engine::KeyCode) {
+    replace_scene(Main_Screen::createScene());
+}
 
 }  // namespace parlour

@@ -12,7 +12,7 @@
 namespace parlour {
 
 class Level_Screen : public Screen {
-public:
+  public:
     static std::unique_ptr<Level_Screen> create() { return create_screen<Level_Screen>(); }
     static std::unique_ptr<engine::Scene> createScene() {
         return create_scene_of<Level_Screen>("Level_Screen");
@@ -25,7 +25,7 @@ public:
     // The ad unit identifier of this build (a build setting, never shown to the player).
     static const char* ad_unit_id();
 
-private:
+  private:
     engine::Sprite* background = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* more_button = nullptr;

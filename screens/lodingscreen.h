@@ -14,7 +14,7 @@
 namespace parlour {
 
 class lodingscreen : public Screen {
-public:
+  public:
     static std::unique_ptr<lodingscreen> create() { return create_screen<lodingscreen>(); }
     static std::unique_ptr<engine::Scene> createScene() {
         return create_scene_of<lodingscreen>("lodingscreen");
@@ -32,7 +32,7 @@ public:
     // Read by tests and tools.
     int steps_counted() const { return step_count; }
 
-private:
+  private:
     engine::Sprite* background = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* progress_frame = nullptr;

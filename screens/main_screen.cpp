@@ -48,9 +48,9 @@ bool Main_Screen::init() {
         sequence(delay_time(1.0f), jump_to(0.5f, design_point(603.638855f, 190), 10, 2))));
 
     play_button->run_action(repeat_forever(sequence(rotate_to(0.3f, -5), rotate_to(0.3f, 5))));
-    play_button->run_action(repeat_forever(sequence(
-        delay_time(1.0f), scale_to(0.5f, m, 0.7f * m, 0.9f * m),
-        scale_to(0.5f, 0.9f * m, 0.8f * m, 0.8f * m), scale_to(0.5f, m, m, m))));
+    play_button->run_action(repeat_forever(
+        sequence(delay_time(1.0f), scale_to(0.5f, m, 0.7f * m, 0.9f * m),
+                 scale_to(0.5f, 0.9f * m, 0.8f * m, 0.8f * m), scale_to(0.5f, m, m, m))));
 
     wire_touch(kTouchEndFormat);
     wire_keys();
@@ -67,6 +67,8 @@ bool Main_Screen::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
-void Main_Screen::on_key_released(engine::KeyCode) { end_application(); }
+void Main_Screen::on_key_released(engine::KeyCode) {
+    end_application();
+}
 
 }  // namespace parlour

@@ -11,7 +11,7 @@
 namespace parlour {
 
 class Main_Screen : public Screen {
-public:
+  public:
     static std::unique_ptr<Main_Screen> create() { return create_screen<Main_Screen>(); }
     static std::unique_ptr<engine::Scene> createScene() {
         return create_scene_of<Main_Screen>("Main_Screen");
@@ -21,7 +21,7 @@ public:
     bool on_touch_began(const engine::Touch& touch) override;
     void on_key_released(engine::KeyCode key) override;
 
-private:
+  private:
     engine::Sprite* background = nullptr;
     engine::Sprite* character = nullptr;
     engine::Sprite* play_button = nullptr;
