@@ -46,7 +46,11 @@ void Director::tick(float dt) {
         if (running_) discarded_.push_back(std::move(running_));
         running_ = std::move(pending_);
     }
-    discarded_.clear();
+    if (!discarded_.empty()) {
+        std::vector<std::unique_ptr<Scene>> old;
+        old.swap(discarded_);
+        old.clear();
+    }
     if (running_) {
         running_->update_actions(dt);
         running_->update_timers(dt);

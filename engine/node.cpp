@@ -14,9 +14,14 @@ namespace engine {
 Node::Node() : impl_(std::make_unique<Impl>()) {}
 
 Node::~Node() {
-    // Children go first (they may still look at their parent pointer while they go).
-    impl_->graveyard.clear();
-    impl_->children.clear();
+    // Children go first, already detached, from lists nobody else can reach any more.
+    std::vector<std::unique_ptr<Node>> kids;
+    kids.swap(impl_->children);
+    for (auto& k : kids) k->parent_ = nullptr;
+    kids.clear();
+    std::vector<std::unique_ptr<Node>> dead;
+    dead.swap(impl_->graveyard);
+    dead.clear();
 }
 
 std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }

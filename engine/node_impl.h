@@ -58,7 +58,11 @@ struct Node::Impl {
     static void arm_subtree(Node& n);
     static void step_subtree(Node& n, float dt);
     static void fire_subtree(Node& n, float dt);
-    static std::vector<Node*> snapshot_children(const Node& n);
+    // Visits the children present when the walk began that are still children.
+    template <class F>
+    static void for_each_child(Node& n, F&& visit);
+    std::vector<Node*> scratch;
+    bool scratch_busy = false;
 };
 
 }  // namespace engine

@@ -92,11 +92,20 @@ bool Node::is_scheduled(TimerId id) const {
 
 // --- frame walks ---------------------------------------------------------------------------
 
-std::vector<Node*> Node::Impl::snapshot_children(const Node& n) {
-    std::vector<Node*> snap;
-    snap.reserve(n.impl_->children.size());
-    for (const auto& c : n.impl_->children) snap.push_back(c.get());
-    return snap;
+template <class F>
+void Node::Impl::for_each_child(Node& n, F&& visit) {
+    Impl& im = *n.impl_;
+    // The walk goes over the children as they are now; the node's scratch list saves an
+    // allocation unless a walk over this node is already using it.
+    std::vector<Node*> local;
+    std::vector<Node*>& snap = im.scratch_busy ? local : im.scratch;
+    bool owns_scratch = !im.scratch_busy;
+    im.scratch_busy = true;
+    snap.clear();
+    for (const auto& c : im.children) snap.push_back(c.get());
+    for (std::size_t i = 0; i < snap.size(); ++i)
+        if (snap[i]->parent_ == &n) visit(*snap[i]);
+    if (owns_scratch) im.scratch_busy = false;
 }
 
 void Node::Impl::arm_subtree(Node& n) {
@@ -107,29 +116,42 @@ void Node::Impl::arm_subtree(Node& n) {
 
 void Node::Impl::step_subtree(Node& n, float dt) {
     Impl& im = *n.impl_;
-    n.begin_walk();
+    ++im.walk;
     if (!im.actions.empty()) {
         ++im.action_walk;
+        bool any_dead = false;
         // By index: a callback may start actions on this node (they join the back, fresh).
         for (std::size_t i = 0; i < im.actions.size(); ++i) {
-            if (im.actions[i].fresh || im.actions[i].dead) continue;
-            Action* a = im.actions[i].action.get();
+            ActionSlot& slot = im.actions[i];
+            if (slot.fresh || slot.dead) {
+                any_dead |= slot.dead;
+                continue;
+            }
+            Action* a = slot.action.get();
             a->step(dt);
-            if (a->done()) im.actions[i].dead = true;
+            if (a->done() || im.actions[i].dead) {  // re-read: the list may have grown
+                im.actions[i].dead = true;
+                any_dead = true;
+            }
         }
-        if (--im.action_walk == 0)
+        if (--im.action_walk == 0 && any_dead)
             erase_if_dead(im.actions, [](const ActionSlot& s) { return s.dead; });
     }
     if (!im.children.empty()) {
-        for (Node* c : snapshot_children(n))
-            if (c->parent_ == &n) step_subtree(*c, dt);
+        for_each_child(n, [dt](Node& c) {
+            if (!c.impl_->actions.empty() || !c.impl_->children.empty()) step_subtree(c, dt);
+        });
     }
-    n.end_walk();
+    if (im.walk > 1 || im.graveyard.empty()) {
+        --im.walk;
+    } else {
+        n.end_walk();
+    }
 }
 
 void Node::Impl::fire_subtree(Node& n, float dt) {
     Impl& im = *n.impl_;
-    n.begin_walk();
+    ++im.walk;
     if (!im.timers.empty()) {
         ++im.timer_walk;
         for (std::size_t i = 0; i < im.timers.size(); ++i) {
@@ -156,10 +178,15 @@ void Node::Impl::fire_subtree(Node& n, float dt) {
             erase_if_dead(im.timers, [](const std::unique_ptr<Timer>& t) { return t->dead; });
     }
     if (!im.children.empty()) {
-        for (Node* c : snapshot_children(n))
-            if (c->parent_ == &n) fire_subtree(*c, dt);
+        for_each_child(n, [dt](Node& c) {
+            if (!c.impl_->timers.empty() || !c.impl_->children.empty()) fire_subtree(c, dt);
+        });
     }
-    n.end_walk();
+    if (im.walk > 1 || im.graveyard.empty()) {
+        --im.walk;
+    } else {
+        n.end_walk();
+    }
 }
 
 void Node::update_actions(float dt) {
