@@ -5,14 +5,8 @@
 #include "engine/action.h"
 #include "screens/main_screen.h"
 #include "tricks/trick1/magic_1_play_area.h"
-#if __has_include("tricks/trick2/magic_2_0_play_area.h")
 #include "tricks/trick2/magic_2_0_play_area.h"
-#define PARLOUR_HAVE_TRICK2 1
-#endif
-#if __has_include("tricks/trick3/magic_play_area_3.h")
 #include "tricks/trick3/magic_play_area_3.h"
-#define PARLOUR_HAVE_TRICK3 1
-#endif
 
 #ifndef PARLOUR_AD_UNIT_ID
 #error "PARLOUR_AD_UNIT_ID must be set by the build"
@@ -80,15 +74,11 @@ bool Level_Screen::on_touch_began(const engine::Touch& touch) {
     }
     if (hit(magic_2_button, p)) {
         play_button_sound();
-#ifdef PARLOUR_HAVE_TRICK2
         replace_scene(Magic_2_0_Play_Area::createScene());
-#endif
     }
     if (hit(magic_3_button, p)) {
         play_button_sound();
-#ifdef PARLOUR_HAVE_TRICK3
         replace_scene(Magic_Play_Area_3::createScene());
-#endif
     }
     return true;
 }

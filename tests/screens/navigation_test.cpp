@@ -14,14 +14,8 @@
 #include "tests/screens/screen_probe.h"
 #include "tests/support/game_harness.h"
 #include "tricks/trick1/magic_1_play_area.h"
-#if __has_include("tricks/trick2/magic_2_0_play_area.h")
 #include "tricks/trick2/magic_2_0_play_area.h"
-#define PARLOUR_TEST_TRICK2 1
-#endif
-#if __has_include("tricks/trick3/magic_play_area_3.h")
 #include "tricks/trick3/magic_play_area_3.h"
-#define PARLOUR_TEST_TRICK3 1
-#endif
 
 namespace parlour {
 namespace {
@@ -61,107 +55,38 @@ bool shows_result(Harness& h, Result r) {
             return shows<Level_Screen>(h);
         case Result::Trick1:
             return shows<Magic_1_Play_Area>(h);
-#ifdef PARLOUR_TEST_TRICK2
         case Result::Trick2:
             return shows<Magic_2_0_Play_Area>(h);
-#endif
-#ifdef PARLOUR_TEST_TRICK3
         case Result::Trick3:
             return shows<Magic_Play_Area_3>(h);
-#endif
         default:
             return false;
     }
 }
 
 std::vector<Row> rows() {
-    std::vector<Row> r = {
-        {"loading Play", lodingscreen::createScene, 10, "loding_Play.png", {}, {}, Result::Main},
-        {"loading balloons",
-         lodingscreen::createScene,
-         10,
-         "more_baloons.png",
-         {kClickSound},
-         {kMoreGames},
-         Result::Stay},
-        {"loading back key", lodingscreen::createScene, 3, nullptr, {}, {}, Result::Stay},
-        {"main More", Main_Screen::createScene, 2, "More (1).png", {}, {kMoreGames}, Result::Stay},
-        {"main Play",
-         Main_Screen::createScene,
-         2,
-         "play_button.png",
-         {kButtonSound},
-         {kAdUnit},
-         Result::Level},
-        {"main back key", Main_Screen::createScene, 2, nullptr, {}, {}, Result::End},
-        {"selection HOME",
-         Level_Screen::createScene,
-         2.5,
-         "HOME_button.png",
-         {kButtonSound},
-         {},
-         Result::Main},
-        {"selection More",
-         Level_Screen::createScene,
-         2.5,
-         "More (1).png#1",
-         {kButtonSound},
-         {kMoreGames},
-         Result::Stay},
-        {"selection trick 1",
-         Level_Screen::createScene,
-         2.5,
-         "Magic_01.png",
-         {kButtonSound},
-         {},
-         Result::Trick1},
-        {"selection back key", Level_Screen::createScene, 2.5, nullptr, {}, {}, Result::Main},
-        {"trick 1 menu",
-         Magic_1_Play_Area::createScene,
-         1,
-         "menu_button.png",
-         {kButtonSound},
-         {kAdUnit},
-         Result::Level},
-        {"trick 1 back key", Magic_1_Play_Area::createScene, 1, nullptr, {}, {}, Result::Main},
+    // clang-format off
+    return {
+        {"loading Play",       lodingscreen::createScene,      10,  "loding_Play.png",  {},             {},           Result::Main},
+        {"loading balloons",   lodingscreen::createScene,      10,  "more_baloons.png", {kClickSound},  {kMoreGames}, Result::Stay},
+        {"loading back key",   lodingscreen::createScene,      3,   nullptr,            {},             {},           Result::Stay},
+        {"main More",          Main_Screen::createScene,       2,   "More (1).png",     {},             {kMoreGames}, Result::Stay},
+        {"main Play",          Main_Screen::createScene,       2,   "play_button.png",  {kButtonSound}, {kAdUnit},    Result::Level},
+        {"main back key",      Main_Screen::createScene,       2,   nullptr,            {},             {},           Result::End},
+        {"selection HOME",     Level_Screen::createScene,      2.5, "HOME_button.png",  {kButtonSound}, {},           Result::Main},
+        {"selection More",     Level_Screen::createScene,      2.5, "More (1).png#1",   {kButtonSound}, {kMoreGames}, Result::Stay},
+        {"selection trick 1",  Level_Screen::createScene,      2.5, "Magic_01.png",     {kButtonSound}, {},           Result::Trick1},
+        {"selection trick 2",  Level_Screen::createScene,      2.5, "Magic_02.png",     {kButtonSound}, {},           Result::Trick2},
+        {"selection trick 3",  Level_Screen::createScene,      2.5, "Magic_03.png",     {kButtonSound}, {},           Result::Trick3},
+        {"selection back key", Level_Screen::createScene,      2.5, nullptr,            {},             {},           Result::Main},
+        {"trick 1 menu",       Magic_1_Play_Area::createScene,   1, "menu_button.png",  {kButtonSound}, {kAdUnit},    Result::Level},
+        {"trick 1 back key",   Magic_1_Play_Area::createScene,   1, nullptr,            {},             {},           Result::Main},
+        {"trick 2 menu",       Magic_2_0_Play_Area::createScene, 1, "menu_button.png",  {kButtonSound}, {kAdUnit},    Result::Level},
+        {"trick 2 back key",   Magic_2_0_Play_Area::createScene, 1, nullptr,            {},             {},           Result::Main},
+        {"trick 3 menu",       Magic_Play_Area_3::createScene,   1, "menu_button.png",  {kButtonSound}, {kAdUnit},    Result::Level},
+        {"trick 3 back key",   Magic_Play_Area_3::createScene,   1, nullptr,            {},             {},           Result::Main},
     };
-#ifdef PARLOUR_TEST_TRICK2
-    r.push_back({"selection trick 2",
-                 Level_Screen::createScene,
-                 2.5,
-                 "Magic_02.png",
-                 {kButtonSound},
-                 {},
-                 Result::Trick2});
-    r.push_back({"trick 2 menu",
-                 Magic_2_0_Play_Area::createScene,
-                 1,
-                 "menu_button.png",
-                 {kButtonSound},
-                 {kAdUnit},
-                 Result::Level});
-    r.push_back(
-        {"trick 2 back key", Magic_2_0_Play_Area::createScene, 1, nullptr, {}, {}, Result::Main});
-#endif
-#ifdef PARLOUR_TEST_TRICK3
-    r.push_back({"selection trick 3",
-                 Level_Screen::createScene,
-                 2.5,
-                 "Magic_03.png",
-                 {kButtonSound},
-                 {},
-                 Result::Trick3});
-    r.push_back({"trick 3 menu",
-                 Magic_Play_Area_3::createScene,
-                 1,
-                 "menu_button.png",
-                 {kButtonSound},
-                 {kAdUnit},
-                 Result::Level});
-    r.push_back(
-        {"trick 3 back key", Magic_Play_Area_3::createScene, 1, nullptr, {}, {}, Result::Main});
-#endif
-    return r;
+    // clang-format on
 }
 
 TEST(Navigation, EveryRowOfTheMap) {
