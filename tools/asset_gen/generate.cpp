@@ -46,7 +46,7 @@ bool write_mp3(const AssetEntry& entry, const std::string& path, std::string* er
         return false;
     }
     const Pcm pcm = synth();
-    const std::vector<unsigned char> mp3 = encode_mp3(pcm, pcm.channels == 2 ? 160 : 128);
+    const std::vector<unsigned char> mp3 = encode_mp3(pcm, pcm.channels == 2 ? 160 : 128, entry.name == "mainbg.mp3");
     if (mp3.empty()) {
         *error = std::string(entry.name) + ": the MP3 encoder failed";
         return false;

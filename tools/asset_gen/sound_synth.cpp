@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <thread>
 
 namespace parlour::art {
 
@@ -127,52 +130,50 @@ Pcm synth_music_loop() {
     Pcm pcm;
     pcm.channels = 2;
     pcm.samples.assign(size_t(kMusicLoopFrames) * 2, 0.f);
-    // Semitones from A4.
+    // Each chord's voices on one channel are one task writing a mono buffer of its own; the
+    // buffers are summed in a fixed order, so the result does not depend on the scheduling.
     const int chords[4][3] = {{-12, -9, -5}, {-16, -12, -9}, {-19, -16, -12}, {-17, -13, -10}};
     const int bass[4] = {-24, -28, -31, -29};
     const double chord_len = 6.0;
-    for (int c = 0; c < 4; ++c) {
+    auto chord_task = [&](int c, int ch, std::vector<float>& buf) {
         const double start = c * chord_len - chord_len / 2;
-        auto window = [&](double t) {
+        auto window = [=](double t) {
             const double s = std::sin(M_PI * t / (2 * chord_len));
             return s * s;
         };
-        for (int ch = 0; ch < 2; ++ch) {
-            for (int v = 0; v < 3; ++v) {
-                const double f = note(chords[c][v]);
-                const double detune = ch == 0 ? 1.0018 : 0.9983;
-                add_wrapped(pcm.samples, 2, ch, start, 2 * chord_len, [=](double t) {
-                    const double p = kTau * f * t;
-                    const double wave = std::sin(p) + 0.35 * std::sin(2 * p + 0.5) +
-                                        0.12 * std::sin(3 * p + 1.0) +
-                                        0.8 * std::sin(p * detune + 2.0);
-                    const double shimmer = 1 + 0.15 * std::sin(kTau * 0.25 * t + v + ch);
-                    return 0.05 * window(t) * wave * shimmer;
-                });
-            }
-            const double fb = note(bass[c]);
-            add_wrapped(pcm.samples, 2, ch, start, 2 * chord_len, [=](double t) {
-                const double p = kTau * fb * t;
-                return 0.10 * window(t) * (std::sin(p) + 0.25 * std::sin(2 * p));
+        for (int v = 0; v < 3; ++v) {
+            const double f = note(chords[c][v]);
+            const double detune = ch == 0 ? 1.0018 : 0.9983;
+            add_wrapped(buf, 1, 0, start, 2 * chord_len, [=](double t) {
+                const double p = kTau * f * t;
+                const double wave = std::sin(p) + 0.35 * std::sin(2 * p + 0.5) +
+                                    0.12 * std::sin(3 * p + 1.0) + 0.8 * std::sin(p * detune + 2.0);
+                const double shimmer = 1 + 0.15 * std::sin(kTau * 0.25 * t + v + ch);
+                return 0.05 * window(t) * wave * shimmer;
             });
         }
-    }
+        const double fb = note(bass[c]);
+        add_wrapped(buf, 1, 0, start, 2 * chord_len, [=](double t) {
+            const double p = kTau * fb * t;
+            return 0.10 * window(t) * (std::sin(p) + 0.25 * std::sin(2 * p));
+        });
+    };
     // The celesta: a slow, questioning line; times in seconds, pitches in semitones from A4.
     struct Bell {
         double at;
         int pitch;
     };
-    const Bell bells[] = {
+    static constexpr Bell kBells[] = {
         {0.5, 7},   {2.0, 3},   {3.5, 0},   {5.0, 2},    // over Am: E C A B
         {6.5, 8},   {8.0, 7},   {9.5, 3},   {11.0, 0},   // over F: F E C A
         {12.5, 5},  {14.0, 3},  {15.5, 0},  {17.0, -4},  // over Dm: D C A F
         {18.5, -1}, {20.0, 2},  {21.5, 5},  {23.0, 11},  // over E: G# B D G#
     };
-    for (const Bell& b : bells) {
-        const double f = note(b.pitch);
-        for (int ch = 0; ch < 2; ++ch) {
+    auto bell_task = [&](int ch, std::vector<float>& buf) {
+        for (const Bell& b : kBells) {
+            const double f = note(b.pitch);
             const double pan = ch == 0 ? 0.8 + 0.2 * std::sin(b.at) : 0.8 - 0.2 * std::sin(b.at);
-            add_wrapped(pcm.samples, 2, ch, b.at, 3.0, [=](double t) {
+            add_wrapped(buf, 1, 0, b.at, 3.0, [=](double t) {
                 const double attack = 1 - std::exp(-t / 0.004);
                 return 0.09 * pan * attack *
                        (std::sin(kTau * f * t) * std::exp(-t / 0.9) +
@@ -181,15 +182,33 @@ Pcm synth_music_loop() {
                        (1 - t / 3.0);
             });
         }
+    };
+    constexpr int kTasks = 4 * 2 + 2;
+    std::vector<std::vector<float>> parts(kTasks, std::vector<float>(kMusicLoopFrames, 0.f));
+    {
+        std::vector<std::thread> pool;
+        for (int c = 0; c < 4; ++c)
+            for (int ch = 0; ch < 2; ++ch)
+                pool.emplace_back(chord_task, c, ch, std::ref(parts[c * 2 + ch]));
+        for (int ch = 0; ch < 2; ++ch) pool.emplace_back(bell_task, ch, std::ref(parts[8 + ch]));
+        for (std::thread& t : pool) t.join();
     }
-    // Reverb, a little wider on the right.
-    for (int ch = 0; ch < 2; ++ch) {
-        const std::vector<float> wet = loop_reverb(pcm.samples, 2, ch, ch * 23);
+    for (int k = 0; k < kTasks; ++k) {
+        const int ch = k < 8 ? k % 2 : k - 8;
+        for (int i = 0; i < kMusicLoopFrames; ++i) pcm.samples[size_t(i) * 2 + ch] += parts[k][i];
+    }
+    // Reverb, a little wider on the right; one task per channel.
+    std::vector<float> wet[2];
+    {
+        std::thread left([&] { wet[0] = loop_reverb(pcm.samples, 2, 0, 0); });
+        wet[1] = loop_reverb(pcm.samples, 2, 1, 23);
+        left.join();
+    }
+    for (int ch = 0; ch < 2; ++ch)
         for (int i = 0; i < kMusicLoopFrames; ++i) {
             float& s = pcm.samples[size_t(i) * 2 + ch];
-            s = 0.75f * s + 0.5f * wet[i];
+            s = 0.75f * s + 0.5f * wet[ch][i];
         }
-    }
     normalise(pcm, 0.7f);
     return pcm;
 }
@@ -201,7 +220,59 @@ Synth find_synth(std::string_view name) {
     return nullptr;
 }
 
-std::vector<unsigned char> encode_mp3(const Pcm& pcm, int kbps) {
+namespace {
+
+// CRC-16 as the info frame uses it (polynomial 0x8005, reflected, starting from 0).
+unsigned crc16(const unsigned char* data, size_t n) {
+    unsigned crc = 0;
+    for (size_t i = 0; i < n; ++i) {
+        crc ^= data[i];
+        for (int b = 0; b < 8; ++b) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+    }
+    return crc & 0xFFFF;
+}
+
+// Adds `extra_delay` and `extra_padding` samples to the info frame's encoder delay and
+// padding, so gapless players skip them, and reseals the frame's CRC.
+bool stretch_info_frame(unsigned char* frame, size_t size, int extra_delay, int extra_padding) {
+    const std::string_view bytes(reinterpret_cast<const char*>(frame), size);
+    const size_t info = bytes.find("Info");
+    constexpr size_t kLame = 120, kDelay = 21, kCrcSpan = 190;
+    if (info == std::string_view::npos || info + kLame + kDelay + 3 > size || kCrcSpan + 2 > size ||
+        bytes.substr(info + kLame, 4) != "LAME")
+        return false;
+    unsigned char* dp = frame + info + kLame + kDelay;
+    const int delay = ((dp[0] << 4) | (dp[1] >> 4)) + extra_delay;
+    const int padding = ((dp[1] & 0xF) << 8 | dp[2]) + extra_padding;
+    if (delay > 0xFFF || padding > 0xFFF) return false;
+    dp[0] = static_cast<unsigned char>(delay >> 4);
+    dp[1] = static_cast<unsigned char>(((delay & 0xF) << 4) | (padding >> 8));
+    dp[2] = static_cast<unsigned char>(padding & 0xFF);
+    const unsigned crc = crc16(frame, kCrcSpan);
+    frame[kCrcSpan] = static_cast<unsigned char>(crc >> 8);
+    frame[kCrcSpan + 1] = static_cast<unsigned char>(crc & 0xFF);
+    return true;
+}
+
+}  // namespace
+
+std::vector<unsigned char> encode_mp3(const Pcm& source, int kbps, bool loop) {
+    // A loop is encoded with the end of the loop before it and the start after it, so the
+    // encoder sees the music that really surrounds the loop point; the info frame then tells
+    // gapless players to skip those extra samples.
+    const int context = loop ? kLoopContextFrames : 0;
+    Pcm looped;
+    if (loop) {
+        const int n = source.frames(), ch = source.channels;
+        looped.channels = ch;
+        looped.samples.reserve(source.samples.size() + size_t(2 * context * ch));
+        for (int i = n - context; i < n; ++i)
+            for (int c = 0; c < ch; ++c) looped.samples.push_back(source.samples[size_t(i) * ch + c]);
+        looped.samples.insert(looped.samples.end(), source.samples.begin(), source.samples.end());
+        for (int i = 0; i < context; ++i)
+            for (int c = 0; c < ch; ++c) looped.samples.push_back(source.samples[size_t(i) * ch + c]);
+    }
+    const Pcm& pcm = loop ? looped : source;
     std::vector<unsigned char> out;
     lame_global_flags* gfp = lame_init();
     if (!gfp) return out;
@@ -242,8 +313,10 @@ std::vector<unsigned char> encode_mp3(const Pcm& pcm, int kbps) {
     // placeholder frame that the encoder left at the start.
     unsigned char tag[2880];
     const size_t tag_len = lame_get_lametag_frame(gfp, tag, sizeof tag);
-    if (tag_len > 0 && tag_len <= out.size()) std::copy(tag, tag + tag_len, out.begin());
     lame_close(gfp);
+    if (tag_len == 0 || tag_len > out.size()) return {};
+    if (loop && !stretch_info_frame(tag, tag_len, context, context)) return {};
+    std::copy(tag, tag + tag_len, out.begin());
     return out;
 }
 

@@ -27,7 +27,10 @@ using Synth = Pcm (*)();
 Synth find_synth(std::string_view name);
 
 // MP3 at 44.1 kHz, constant bit rate, with the encoder's gapless info frame (delay and
-// padding) and no ID3 tag, so the same samples always give the same bytes.
-std::vector<unsigned char> encode_mp3(const Pcm& pcm, int kbps);
+// padding) and no ID3 tag, so the same samples always give the same bytes. A `loop` is
+// encoded with its own end before it and its own start after it, hidden from gapless
+// players through the info frame, so that the loop point decodes as cleanly as the middle.
+inline constexpr int kLoopContextFrames = 2304;
+std::vector<unsigned char> encode_mp3(const Pcm& pcm, int kbps, bool loop);
 
 }  // namespace parlour::art
