@@ -1,0 +1,145 @@
+// The `parlour` program from the outside: every kind of bad input gives one clear message and
+// exit code 2 before anything runs; headless runs write their screenshots and replay exactly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixture_assets.h"
+#include "image_compare.h"
+#include "run_program.h"
+
+namespace {
+
+using platform_test::run_parlour;
+
+// No display at all: a run that tried to open a window would fail with 1, not 2.
+const std::vector<std::string> kNoDisplay = {"-DISPLAY", "-WAYLAND_DISPLAY",
+                                             "SDL_AUDIODRIVER=dummy"};
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = platform_test::make_temp_folder("cli");
+        assets_ = platform_test::write_manifest_assets(folder_ + "/assets");
+    }
+    std::string script(const std::string& name, const std::string& text) {
+        std::string path = folder_ + "/" + name;
+        platform_test::write_file(path, text);
+        return path;
+    }
+    std::string folder_;
+    std::string assets_;
+};
+
+TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
+    std::string good_script = script("good.txt", "at 0 quit\n");
+    std::string bad_script = script("bad.txt", "# fine\nat 1 touch 10\nat 2 quit\n");
+
+    std::string missing = folder_ + "/missing";
+    std::filesystem::copy(assets_, missing);
+    std::filesystem::remove(missing + "/MS_BG.png");
+    std::filesystem::remove(missing + "/Button_Click.mp3");
+
+    std::string broken = folder_ + "/broken";
+    std::filesystem::copy(assets_, broken);
+    platform_test::write_file(broken + "/loding.png", "not a picture");
+    platform_test::write_file(broken + "/mainbg.mp3", "RIFF....WAVE");
+    std::filesystem::remove(broken + "/01.png");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> says;
+    };
+    const Case kCases[] = {
+        {{"--bogus"}, {"unknown option '--bogus'"}},
+        {{"-x"}, {"unknown option '-x'"}},
+        {{"stray"}, {"unexpected argument 'stray'"}},
+        {{"--seed"}, {"--seed needs a value"}},
+        {{"--seed", "abc"}, {"--seed needs a whole number", "'abc'"}},
+        {{"--seed", "-1"}, {"--seed needs a whole number", "'-1'"}},
+        {{"--seed=99999999999999999999"}, {"--seed needs a whole number"}},
+        {{"--size", "600"}, {"--size needs WIDTHxHEIGHT", "'600'"}},
+        {{"--size", "0x100"}, {"--size needs WIDTHxHEIGHT", "'0x100'"}},
+        {{"--size", "600x800x2"}, {"--size needs WIDTHxHEIGHT"}},
+        {{"--assets"}, {"--assets needs a value"}},
+        {{"--assets", ""}, {"--assets needs a non-empty path"}},
+        {{"--help=yes"}, {"--help takes no value"}},
+        {{"--headless", "--record", "r.txt"}, {"--record", "needs a window"}},
+        {{"--headless", "--size", "600x800"}, {"--size needs a window"}},
+        {{"--script", folder_ + "/none.txt"}, {"cannot read the script", "none.txt"}},
+        {{"--headless", "--script", bad_script}, {"bad.txt line 2:", "'touch' takes two numbers"}},
+        {{"--headless", "--assets", folder_ + "/nowhere"}, {"nowhere does not exist"}},
+        {{"--headless", "--assets", missing},
+         {"incomplete", missing, "missing: \"MS_BG.png\", \"Button_Click.mp3\""}},
+        {{"--headless", "--assets", broken, "--script", good_script},
+         {broken, "missing: \"01.png\"", "broken (not a PNG or MP3 file): \"loding.png\", \"mainbg.mp3\""}},
+    };
+    for (const Case& c : kCases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        platform_test::ProgramRun r = run_parlour(c.args, kNoDisplay);
+        EXPECT_EQ(r.exit_code, 2) << r.err;
+        for (const std::string& s : c.says) EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind("parlour: ", 0), 0u) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+TEST_F(Program, HelpAndVersion) {
+    platform_test::ProgramRun help = run_parlour({"--help"}, kNoDisplay);
+    EXPECT_EQ(help.exit_code, 0);
+    for (const char* o : {"--assets DIR", "--seed N", "--size WxH", "--headless", "--script FILE",
+                          "--record FILE", "--fullscreen", "--mute", "--log", "--version"})
+        EXPECT_NE(help.out.find(o), std::string::npos) << o;
+    platform_test::ProgramRun version = run_parlour({"--version"}, kNoDisplay);
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out.rfind("parlour ", 0), 0u) << version.out;
+}
+
+TEST_F(Program, HeadlessRunsWriteTheirFramesAndRepeatExactly) {
+    auto shots = [&](const std::string& tag) {
+        return script(tag + ".txt", "at 0 screenshot " + folder_ + "/" + tag + "_0.png\n" +
+                                        "at 1.3 touch 384 512\n"
+                                        "at 3 screenshot " + folder_ + "/" + tag + "_3.png\n");
+    };
+    platform_test::ProgramRun a =
+        run_parlour({"--headless", "--log", "--seed", "7", "--assets", assets_, "--script", shots("a")},
+                    kNoDisplay);
+    ASSERT_EQ(a.exit_code, 0) << a.err;
+    platform_test::ProgramRun b =
+        run_parlour({"--headless", "--seed", "7", "--assets", assets_, "--script", shots("b")},
+                    kNoDisplay);
+    ASSERT_EQ(b.exit_code, 0) << b.err;
+    EXPECT_NE(a.err.find("x= 384"), std::string::npos) << "the debug log shows the touch: " << a.err;
+    EXPECT_EQ(b.err.find("x= 384"), std::string::npos) << "no debug log without --log";
+    for (const char* t : {"_0.png", "_3.png"}) {
+        platform_test::ImageDiff d =
+            platform_test::compare_png(folder_ + "/a" + t, folder_ + "/b" + t);
+        ASSERT_TRUE(d.error.empty()) << d.error;
+        EXPECT_TRUE(d.identical) << t;
+    }
+    platform_test::ImageDiff moving =
+        platform_test::compare_png(folder_ + "/a_0.png", folder_ + "/a_3.png");
+    EXPECT_FALSE(moving.identical) << "the loading screen moves between 0 s and 3 s";
+}
+
+TEST_F(Program, AnUndecodableImageDrawsNothingAndIsNamedOnce) {
+    // Passes the header check but cannot be decoded.
+    platform_test::write_file(assets_ + "/londing_title.png",
+                              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\x58\0\0\0\xa0", 24) +
+                                  "rest is not a picture");
+    std::string s = script("s.txt", "at 2 screenshot " + folder_ + "/t.png\nat 2.5 screenshot " +
+                                        folder_ + "/u.png\n");
+    platform_test::ProgramRun r =
+        run_parlour({"--headless", "--assets", assets_, "--script", s}, kNoDisplay);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "/u.png"));
+    std::size_t first = r.err.find("\"londing_title.png\"");
+    ASSERT_NE(first, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("\"londing_title.png\"", first + 1), std::string::npos) << r.err;
+}
+
+}  // namespace

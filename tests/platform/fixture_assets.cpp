@@ -1,0 +1,71 @@
+// Fixture asset folders for the platform tests.
+#include "fixture_assets.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/asset_manifest.h"
+
+namespace platform_test {
+
+std::string make_temp_folder(const std::string& tag) {
+    static int counter = 0;
+    std::filesystem::path p = std::filesystem::temp_directory_path() /
+                              ("parlour_" + tag + "_" + std::to_string(getpid()) + "_" +
+                               std::to_string(counter++));
+    std::filesystem::remove_all(p);
+    std::filesystem::create_directories(p);
+    return p.string();
+}
+
+bool write_png(const std::string& path, int w, int h,
+               const std::function<std::uint32_t(int, int)>& colour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                     y * s->pitch);
+        for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | colour(x, y);
+    }
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string write_manifest_assets(const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    unsigned index = 0;
+    for (const parlour::AssetEntry& a : parlour::asset_manifest()) {
+        std::string path = folder + "/" + std::string(a.name);
+        ++index;
+        if (a.kind == parlour::AssetKind::Sound) {
+            write_file(path, std::string("ID3\x04\0\0\0\0\0\0", 10));
+            continue;
+        }
+        std::uint32_t base = (index * 2654435761u) & 0xFFFFFFu;
+        write_png(path, a.width, a.height, [&](int x, int y) -> std::uint32_t {
+            bool edge = x < 4 || y < 4 || x >= a.width - 4 || y >= a.height - 4;
+            bool stripe = ((x + y) / 16) % 2 == 0;
+            return edge ? 0x202020u : stripe ? base : (base ^ 0x606060u);
+        });
+    }
+    return folder;
+}
+
+}  // namespace platform_test

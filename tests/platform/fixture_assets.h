@@ -1,0 +1,22 @@
+// Small asset folders for the platform tests: PNGs drawn with SDL and files with MP3 headers,
+// in a fresh temporary folder per test.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform_test {
+
+// A new empty folder under the system's temporary folder.
+std::string make_temp_folder(const std::string& tag);
+// Writes a w x h PNG whose pixel (x, y) (y down) has colour 0xRRGGBB from `colour`.
+bool write_png(const std::string& path, int w, int h,
+               const std::function<std::uint32_t(int x, int y)>& colour);
+// Every file of the game's manifest: each image at its size with a pattern of its own, each
+// sound as a bare MP3 header. Returns the folder.
+std::string write_manifest_assets(const std::string& folder);
+void write_file(const std::string& path, const std::string& bytes);
+std::string read_file(const std::string& path);
+
+}  // namespace platform_test

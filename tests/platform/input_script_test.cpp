@@ -1,0 +1,119 @@
+// Input scripts: good lines become commands at their frames, bad lines name their line.
+#include "platform/sdl/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Command;
+using platform::parse_script;
+
+struct Recorder : platform::CommandTarget {
+    std::vector<std::string> calls;
+    void touch_down(engine::Vec2 p) override { add("down", p); }
+    void touch_move(engine::Vec2 p) override { add("move", p); }
+    void touch_up(engine::Vec2 p) override { add("up", p); }
+    void key_back() override { calls.push_back("back"); }
+    void screenshot(const std::string& f) override { calls.push_back("shot " + f); }
+    void quit() override { calls.push_back("quit"); }
+    void add(const char* what, engine::Vec2 p) {
+        calls.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
+                        std::to_string(int(p.y)));
+    }
+};
+
+TEST(InputScript, GoodLinesBecomeCommandsInTimeOrder) {
+    const char* text =
+        "# a performance\n"
+        "\n"
+        "at 0 screenshot start.png\n"
+        "at 1.5 touch 384 512   # the Play button\n"
+        "  at 0.5\tdown -10 20\n"
+        "at 0.6 move 30.5 1100\n"
+        "at 0.7 up 30 40\r\n"
+        "at 2 key back\n"
+        "at 1.5 quit\n";
+    platform::ScriptParse r = parse_script(text, "s.txt");
+    ASSERT_TRUE(r.ok()) << r.error;
+    std::vector<std::uint64_t> frames;
+    Recorder rec;
+    for (const Command& c : r.commands) {
+        frames.push_back(c.frame);
+        c.execute(rec);
+    }
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 30, 36, 42, 90, 90, 120}));
+    EXPECT_EQ(rec.calls, (std::vector<std::string>{"shot start.png", "down -10,20", "move 30,1100",
+                                                   "up 30,40", "down 384,512", "up 384,512",
+                                                   "quit", "back"}));
+    EXPECT_EQ(r.commands[4].line, 4);
+}
+
+TEST(InputScript, BadLinesAreRejectedWithTheirLineNumber) {
+    struct Bad {
+        const char* line;
+        const char* says;
+    };
+    const Bad kBad[] = {
+        {"touch 1 2", "expected 'at TIME COMMAND'"},
+        {"at", "the time must be a number"},
+        {"at soon touch 1 2", "the time must be a number"},
+        {"at -1 touch 1 2", "the time must be a number"},
+        {"at nan touch 1 2", "the time must be a number"},
+        {"at 1", "a command must follow"},
+        {"at 1 tap 1 2", "unknown command 'tap'"},
+        {"at 1 touch 1", "'touch' takes two numbers"},
+        {"at 1 down 1 2 3", "'down' takes two numbers"},
+        {"at 1 move x 2", "'move' takes two numbers"},
+        {"at 1 up 1 inf", "'up' takes two numbers"},
+        {"at 1 key escape", "the only key is 'back'"},
+        {"at 1 key", "the only key is 'back'"},
+        {"at 1 screenshot", "'screenshot' takes one file name"},
+        {"at 1 screenshot a b.png", "'screenshot' takes one file name"},
+        {"at 1 quit now", "'quit' takes nothing more"},
+        {"at 1s touch 1 2", "the time must be a number"},
+    };
+    for (const Bad& b : kBad) {
+        SCOPED_TRACE(b.line);
+        std::string text = std::string("# header\nat 0 touch 1 1\n") + b.line + "\nat 9 quit\n";
+        platform::ScriptParse r = parse_script(text, "perf.txt");
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(r.commands.empty());  // nothing of a bad script runs
+        EXPECT_NE(r.error.find("perf.txt line 3: "), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(b.says), std::string::npos) << r.error;
+    }
+}
+
+TEST(InputScript, AMissingFileIsAnError) {
+    platform::ScriptParse r = platform::load_script("/nonexistent/perf.txt");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("/nonexistent/perf.txt"), std::string::npos);
+}
+
+// A recorded line reads back as the same frame and the same point, for every frame.
+TEST(InputScript, FormattedCommandsReadBackExactly) {
+    for (std::uint64_t frame : {0ull, 1ull, 59ull, 61ull, 12345ull, 10000001ull}) {
+        Command c;
+        c.kind = Command::Kind::Move;
+        c.frame = frame;
+        c.point = {383.99f, -200.01f};
+        platform::ScriptParse r = parse_script(platform::format_command(c), "rec");
+        ASSERT_TRUE(r.ok()) << r.error;
+        ASSERT_EQ(r.commands.size(), 1u);
+        EXPECT_EQ(r.commands[0].frame, frame);
+        EXPECT_EQ(r.commands[0].point, c.point);
+        EXPECT_EQ(r.commands[0].kind, Command::Kind::Move);
+    }
+    for (Command::Kind k : {Command::Kind::KeyBack, Command::Kind::Quit}) {
+        Command c;
+        c.kind = k;
+        c.frame = 7;
+        platform::ScriptParse r = parse_script(platform::format_command(c), "rec");
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.commands[0].kind, k);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// SDL events to game input: one touch at a time from mouse or finger, back keys on release
+// only, the host's own keys never reaching the game, lifecycle events.
+#include "platform/sdl/input_translator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using K = platform::InputAction::Kind;
+
+// A window of 384 x 512 points showing the design at half size.
+const platform::ViewMapping kMapping({384, 512}, {384, 512}, {768, 1024});
+const engine::Size kWindow{384, 512};
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.which = which;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = button;
+        e.button.which = which;
+    }
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float fx, float fy) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = fx;
+    e.tfinger.y = fy;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    return e;
+}
+
+SDL_Event window_event(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+TEST(InputTranslator, MouseAndFingersMakeOneTouchAtATime) {
+    platform::InputTranslator in;
+    struct Step {
+        SDL_Event event;
+        K kind;
+        engine::Vec2 point;
+    };
+    const Step kSteps[] = {
+        {mouse(SDL_MOUSEMOTION, 10, 10), K::None, {}},  // hovering is not a touch
+        {mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), K::None, {}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 192, 256), K::TouchDown, {384, 512}},
+        {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), K::None, {}},  // a second pointer is ignored
+        {mouse(SDL_MOUSEMOTION, 0, 512), K::TouchMove, {0, 0}},
+        {mouse(SDL_MOUSEBUTTONUP, 0, 512), K::TouchUp, {0, 0}},
+        {mouse(SDL_MOUSEMOTION, 5, 5), K::None, {}},
+        {finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f), K::TouchDown, {192, 256}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 1, 1), K::None, {}},
+        {finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f), K::None, {}},  // another finger
+        {finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), K::TouchMove, {384, 512}},
+        {finger(SDL_FINGERUP, 3, 1.0f, 0.0f), K::TouchUp, {768, 1024}},
+        // Mouse events SDL makes up from touches are not a second touch.
+        {mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), K::None, {}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 100, 100), K::TouchDown, {200, 824}},
+    };
+    for (const Step& s : kSteps) {
+        platform::InputAction a = in.translate(s.event, kMapping, kWindow);
+        EXPECT_EQ(a.kind, s.kind) << "event type " << s.event.type;
+        if (s.kind != K::None) {
+            EXPECT_EQ(a.point, s.point);
+        }
+    }
+}
+
+TEST(InputTranslator, OnlyBackKeysReachTheGameAndOnlyOnRelease) {
+    platform::InputTranslator in;
+    struct Case {
+        SDL_Event event;
+        K kind;
+    };
+    const Case kCases[] = {
+        {key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), K::None},
+        {key(SDL_KEYUP, SDL_SCANCODE_ESCAPE), K::KeyBack},
+        {key(SDL_KEYUP, SDL_SCANCODE_BACKSPACE), K::KeyBack},
+        {key(SDL_KEYUP, SDL_SCANCODE_AC_BACK), K::KeyBack},
+        {key(SDL_KEYUP, SDL_SCANCODE_SPACE), K::None},
+        {key(SDL_KEYUP, SDL_SCANCODE_RETURN), K::None},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_F11), K::ToggleFullscreen},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_F11, 1), K::None},  // held: no flicker
+        {key(SDL_KEYUP, SDL_SCANCODE_F11), K::None},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_M), K::ToggleMute},
+        {key(SDL_KEYUP, SDL_SCANCODE_M), K::None},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(in.translate(c.event, kMapping, kWindow).kind, c.kind)
+            << "scancode " << c.event.key.keysym.scancode << " type " << c.event.type;
+}
+
+TEST(InputTranslator, LifecycleAndQuit) {
+    platform::InputTranslator in;
+    struct Case {
+        SDL_Event event;
+        K kind;
+    };
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_Event bg{};
+    bg.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_Event fg{};
+    fg.type = SDL_APP_WILLENTERFOREGROUND;
+    const Case kCases[] = {
+        {window_event(SDL_WINDOWEVENT_MINIMIZED), K::Background},
+        {window_event(SDL_WINDOWEVENT_HIDDEN), K::Background},
+        {window_event(SDL_WINDOWEVENT_RESTORED), K::Foreground},
+        {window_event(SDL_WINDOWEVENT_SHOWN), K::Foreground},
+        {window_event(SDL_WINDOWEVENT_CLOSE), K::Quit},
+        {window_event(SDL_WINDOWEVENT_FOCUS_LOST), K::None},
+        {bg, K::Background},
+        {fg, K::Foreground},
+        {quit, K::Quit},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(in.translate(c.event, kMapping, kWindow).kind, c.kind);
+}
+
+}  // namespace

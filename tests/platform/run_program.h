@@ -1,0 +1,20 @@
+// Runs the real `parlour` program with arguments and an environment, capturing its exit code,
+// stdout and stderr.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform_test {
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+// env: extra "NAME=value" entries; "-NAME" removes a variable. Bounded by a 60 s time-out.
+ProgramRun run_parlour(const std::vector<std::string>& args,
+                       const std::vector<std::string>& env = {});
+
+}  // namespace platform_test

@@ -1,0 +1,323 @@
+// A real window under X (the test command runs an Xvfb server): real clicks through xdotool
+// land on the right design coordinates at two window sizes, Escape arrives as the back key
+// and F11 does not, unmapping and mapping the window (minimise and restore) pause and resume
+// the game, and a recorded performance replays headless to the same pictures.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/action.h"
+#include "engine/application.h"
+#include "engine/layer.h"
+#include "engine/sprite.h"
+#include "engine/view.h"
+#include "fixture_assets.h"
+#include "image_compare.h"
+#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/input_recorder.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/performance.h"
+#include "platform/sdl/random_sources.h"
+#include "platform/sdl/stderr_services.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/window_loop.h"
+
+namespace {
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(("timeout 10 " + command + " 2>/dev/null").c_str(), "r")) {
+        char buf[256];
+        while (std::fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    return out;
+}
+
+// A layer that shows what reached the game: every touch, every key; a touch moves the marker
+// to where it began and sets it turning, so recorded touches change the picture.
+class ProbeLayer : public engine::Layer {
+public:
+    std::vector<engine::Vec2> began, ended;
+    std::vector<engine::KeyCode> keys;
+    engine::Sprite* marker = nullptr;
+
+    bool init() override {
+        if (!Layer::init()) return false;
+        engine::ImageService* images = engine::Application::instance()->director().services().images;
+        add(engine::Sprite::create("bg.png", images))->set_position({384, 512});
+        marker = add(engine::Sprite::create("quad.png", images));
+        marker->set_position({384, 512});
+        engine::TouchListener l;
+        l.on_began = [this](const engine::Touch& t) {
+            began.push_back(t.location());
+            marker->set_position(t.location());
+            return true;
+        };
+        l.on_moved = [](const engine::Touch&) {};
+        l.on_ended = [this](const engine::Touch& t) {
+            ended.push_back(t.location());
+            marker->run_action(engine::rotate_to(0.5f, marker->rotation() + 90));
+        };
+        add_touch_listener(std::move(l));
+        set_keyboard_enabled(true);
+        return true;
+    }
+    void on_key_released(engine::KeyCode key) override { keys.push_back(key); }
+};
+
+class ProbeApp : public engine::Application {
+public:
+    using engine::Application::Application;
+    std::string title;
+    ProbeLayer* probe = nullptr;
+    bool application_did_finish_launching() override {
+        director().set_view(std::make_unique<engine::View>(title));
+        auto scene = engine::Scene::create();
+        auto layer = std::make_unique<ProbeLayer>();
+        layer->init();
+        probe = scene->add(std::move(layer));
+        director().run_with_scene(std::move(scene));
+        return true;
+    }
+    void application_did_enter_background() override { director().stop_animation(); }
+    void application_will_enter_foreground() override { director().start_animation(); }
+};
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
+        if (run("which xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+        folder_ = platform_test::make_temp_folder("window");
+        platform_test::write_png(folder_ + "/bg.png", 768, 1024, [](int x, int y) {
+            return ((x / 64 + y / 64) % 2) ? 0x3050A0u : 0x203070u;
+        });
+        platform_test::write_png(folder_ + "/quad.png", 120, 80, [](int x, int y) {
+            return y < 40 ? (x < 60 ? 0xFF0000u : 0x00FF00u) : (x < 60 ? 0x0000FFu : 0xFFFFFFu);
+        });
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        images_ = std::make_unique<platform::FileImageSizes>(folder_);
+    }
+    void TearDown() override {
+        loop_.reset();
+        performance_.reset();
+        textures_.reset();
+        window_.reset();
+        app_.reset();
+        SDL_Quit();
+    }
+
+    std::unique_ptr<ProbeApp> launch(engine::RandomSource& random) {
+        engine::Services s{images_.get(), &text_, &audio_, &host_, &log_, &random};
+        auto app = std::make_unique<ProbeApp>(s);
+        app->title = "parlour window test " + std::to_string(getpid());
+        app->application_did_finish_launching();
+        return app;
+    }
+
+    void open(int w, int h, platform::InputRecorder* recorder = nullptr,
+              std::vector<platform::Command> script = {}) {
+        app_ = launch(random_);
+        std::string error;
+        window_ = platform::GameWindow::open({app_->title, {768, 1024}, platform::WindowSize{w, h},
+                                              false},
+                                             error);
+        ASSERT_TRUE(window_) << error;
+        textures_ = std::make_unique<platform::TextureCache>(window_->renderer(), folder_, &text_);
+        platform::GameWindow* win = window_.get();
+        performance_ = std::make_unique<platform::Performance>(
+            *app_, window_->renderer(), *textures_, [win] { return win->mapping(); },
+            std::move(script), recorder);
+        loop_ = std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, nullptr);
+        pump_until([] { return false; }, 0.2);
+        std::string found = run("xdotool search --sync --name '^" + app_->title + "$'");
+        xid_ = found.substr(0, found.find('\n'));
+        ASSERT_FALSE(xid_.empty()) << "the window did not appear on the X display";
+    }
+
+    // Runs the real frame loop until `done` holds or the time is up; false on time-out.
+    bool pump_until(const std::function<bool()>& done, double seconds = 3.0) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (!loop_->run_once()) return done();
+            if (done()) return true;
+        }
+        return done();
+    }
+
+    void click(int x, int y) {
+        run("xdotool mousemove --window " + xid_ + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click 1");
+    }
+
+    std::string folder_;
+    std::unique_ptr<platform::FileImageSizes> images_;
+    platform::TtfText text_;
+    platform::SilentAudio audio_;
+    platform::StderrHostMessages host_;
+    platform::StderrLog log_{false};
+    platform::SeededRandom random_{1};
+    std::unique_ptr<ProbeApp> app_;
+    std::unique_ptr<platform::GameWindow> window_;
+    std::unique_ptr<platform::TextureCache> textures_;
+    std::unique_ptr<platform::Performance> performance_;
+    std::unique_ptr<platform::WindowLoop> loop_;
+    std::string xid_;
+};
+
+TEST_F(RealWindow, ClicksLandOnTheirDesignPointsAtTwoWindowSizes) {
+    open(768, 1024);
+    ProbeLayer* probe = app_->probe;
+    struct Click {
+        int x, y;
+        engine::Vec2 design;
+    };
+    auto expect_clicks = [&](const std::vector<Click>& clicks) {
+        for (const Click& c : clicks) {
+            std::size_t before = probe->ended.size();
+            click(c.x, c.y);
+            ASSERT_TRUE(pump_until([&] { return probe->ended.size() > before; }))
+                << "no touch for a click at " << c.x << "," << c.y;
+            EXPECT_NEAR(probe->began.back().x, c.design.x, 1.5f);
+            EXPECT_NEAR(probe->began.back().y, c.design.y, 1.5f);
+            EXPECT_EQ(probe->ended.back(), probe->began.back());
+        }
+    };
+    expect_clicks({{384, 512, {384, 512}}, {100, 100, {100, 924}}, {700, 1000, {700, 24}}});
+
+    // A wide window: the design rectangle is 300 x 400 in the middle, bars 150 wide.
+    run("xdotool windowsize " + xid_ + " 600 400");
+    ASSERT_TRUE(pump_until([&] {
+        engine::Size s = window_->window_points();
+        return s.width == 600 && s.height == 400;
+    })) << "the window did not resize";
+    expect_clicks({{300, 200, {384, 512}}, {160, 390, {25.6f, 25.6f}}, {440, 10, {742.4f, 998.4f}}});
+
+    // A click in a bar is outside the game: the director does not dispatch it.
+    std::size_t before = probe->began.size();
+    click(50, 200);
+    pump_until([&] { return probe->began.size() > before; }, 0.5);
+    EXPECT_EQ(probe->began.size(), before);
+}
+
+TEST_F(RealWindow, EscapeIsTheBackKeyAndF11StaysWithTheHost) {
+    open(768, 1024);
+    ProbeLayer* probe = app_->probe;
+    run("xdotool mousemove --window " + xid_ + " 300 300 windowfocus " + xid_);
+    pump_until([] { return false; }, 0.2);
+    run("xdotool key Escape");
+    ASSERT_TRUE(pump_until([&] { return !probe->keys.empty(); })) << "no back key";
+    EXPECT_EQ(probe->keys, std::vector<engine::KeyCode>{engine::KeyCode::Back});
+
+    bool was_fullscreen = window_->fullscreen();
+    run("xdotool key F11");
+    pump_until([&] { return window_->fullscreen() != was_fullscreen; }, 2.0);
+    EXPECT_NE(window_->fullscreen(), was_fullscreen) << "F11 did not toggle fullscreen";
+    run("xdotool key F11 key a key Return");
+    pump_until([] { return false; }, 0.5);
+    EXPECT_EQ(probe->keys.size(), 1u) << "a host key or a non-back key reached the game";
+    EXPECT_EQ(window_->fullscreen(), was_fullscreen);
+}
+
+TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
+    open(768, 1024);
+    ASSERT_TRUE(pump_until([&] { return performance_->frame() > 5; }));
+    run("xdotool windowminimize " + xid_);  // with a window manager
+    run("xdotool windowunmap " + xid_);     // and without one
+    ASSERT_TRUE(pump_until([&] { return loop_->in_background(); })) << "not in the background";
+    EXPECT_FALSE(app_->director().is_animating());
+    std::uint64_t frame = performance_->frame();
+    double game_time = app_->director().game_time();
+    pump_until([] { return false; }, 0.5);
+    EXPECT_EQ(performance_->frame(), frame);
+    EXPECT_EQ(app_->director().game_time(), game_time);
+
+    run("xdotool windowmap " + xid_);
+    ASSERT_TRUE(pump_until([&] { return !loop_->in_background(); })) << "not restored";
+    EXPECT_TRUE(app_->director().is_animating());
+    ASSERT_TRUE(pump_until([&] { return performance_->frame() > frame + 5; }));
+    // Time goes on where it stopped: no fast-forward over the half second away.
+    EXPECT_LT(app_->director().game_time() - game_time, 0.35);
+}
+
+TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
+    std::string rec_path = folder_ + "/rec.txt";
+    std::vector<platform::Command> shots;
+    for (double t : {0.9, 1.6}) {
+        platform::Command c;
+        c.kind = platform::Command::Kind::Screenshot;
+        c.seconds = t;
+        c.frame = platform::frame_of(t);
+        c.file = folder_ + "/window_" + std::to_string(c.frame) + ".png";
+        shots.push_back(c);
+    }
+    {
+        std::string error;
+        auto recorder = platform::InputRecorder::open(rec_path, 42, error);
+        ASSERT_TRUE(recorder) << error;
+        open(768, 1024, recorder.get(), shots);
+        ProbeLayer* probe = app_->probe;
+        ASSERT_TRUE(pump_until([&] { return performance_->frame() >= 15; }));
+        click(200, 300);
+        ASSERT_TRUE(pump_until([&] { return probe->ended.size() == 1; }));
+        run("xdotool mousemove --window " + xid_ + " 500 700 mousedown 1 mousemove --window " +
+            xid_ + " 520 690 mouseup 1");
+        ASSERT_TRUE(pump_until([&] { return probe->ended.size() == 2; }));
+        ASSERT_LT(performance_->frame(), 50u) << "the machine is too slow for this test";
+        ASSERT_TRUE(pump_until([&] { return performance_->frame() > 100; }));
+        loop_.reset();
+        performance_.reset();
+        textures_.reset();
+        window_.reset();
+        app_.reset();
+    }
+    std::string recording = platform_test::read_file(rec_path);
+    EXPECT_NE(recording.find("# seed 42\n"), std::string::npos) << recording;
+    EXPECT_NE(recording.find(" down "), std::string::npos) << recording;
+    EXPECT_NE(recording.find(" move "), std::string::npos) << recording;
+
+    // Replay: the recording plus the same screenshots, headless.
+    std::string replay = recording;
+    for (const platform::Command& c : shots)
+        replay += "at " + std::to_string(c.seconds) + " screenshot " + folder_ + "/headless_" +
+                  std::to_string(c.frame) + ".png\n";
+    platform::ScriptParse script = platform::parse_script(replay, "replay");
+    ASSERT_TRUE(script.ok()) << script.error;
+    platform::SeededRandom random(42);
+    std::unique_ptr<ProbeApp> app = launch(random);
+    std::string error;
+    auto target = platform::OffscreenTarget::open({768, 1024}, error);
+    ASSERT_TRUE(target) << error;
+    platform::TextureCache textures(target->renderer(), folder_, &text_);
+    platform::ViewMapping mapping = target->mapping();
+    platform::Performance p(*app, target->renderer(), textures, [mapping] { return mapping; },
+                            script.commands);
+    while (true) {
+        p.run_due_commands();
+        if (p.ended() || p.script_finished()) break;
+        p.step();
+    }
+    EXPECT_EQ(app->probe->began.size(), 2u);
+    for (const platform::Command& c : shots) {
+        SCOPED_TRACE(c.file);
+        platform_test::ImageDiff d = platform_test::compare_png(
+            c.file, folder_ + "/headless_" + std::to_string(c.frame) + ".png");
+        ASSERT_TRUE(d.error.empty()) << d.error;
+        EXPECT_LT(d.mean_difference, 2.0);
+        EXPECT_LT(d.share_differing, 0.01) << "pixels off by more than 48 levels";
+    }
+}
+
+}  // namespace
