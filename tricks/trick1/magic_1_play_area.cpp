@@ -6,14 +6,8 @@
 
 #include "engine/action.h"
 #include "engine/format.h"
-#if __has_include("screens/level_screen.h")
 #include "screens/level_screen.h"
-#define PARLOUR_HAVE_LEVEL_SCREEN 1
-#endif
-#if __has_include("screens/main_screen.h")
 #include "screens/main_screen.h"
-#define PARLOUR_HAVE_MAIN_SCREEN 1
-#endif
 
 namespace parlour {
 
@@ -52,6 +46,16 @@ constexpr float kPulseTime = 0.2f;
 constexpr float kPulseScale = 0.9f;
 
 }  // namespace
+
+Log Magic_1_Play_Area::model_log() {
+    return [](const std::string& line) {
+        if (services().log) services().log->write(line);
+    };
+}
+
+Random Magic_1_Play_Area::model_random() {
+    return [] { return services().random ? services().random->next() : 0u; };
+}
 
 std::unique_ptr<Magic_1_Play_Area> Magic_1_Play_Area::create() {
     return create_screen<Magic_1_Play_Area>();
@@ -124,11 +128,8 @@ bool Magic_1_Play_Area::init() {
         card_sprite[static_cast<std::size_t>(n)] = card;
     }
 
-    Random random = [] { return services().random ? services().random->next() : 0u; };
-    Log log = [](const std::string& line) {
-        if (services().log) services().log->write(line);
-    };
-    for (const Magic_1_Placement& placement : magic_1_logic.shuffle_slots(random, log))
+    for (const Magic_1_Placement& placement :
+         magic_1_logic.shuffle_slots(model_random(), model_log()))
         apply_placement(placement);
 
     wire_touch(kTouchEndFormat);
@@ -155,9 +156,7 @@ bool Magic_1_Play_Area::on_touch_began(const engine::Touch& touch) {
     if (hit(menu_button_, point)) {
         play_button_sound();
         press_pulse(menu_button_);
-#ifdef PARLOUR_HAVE_LEVEL_SCREEN
         replace_scene(Level_Screen::createScene());
-#endif
     }
     if (hit(restart_button_, point)) {
         play_button_sound();
@@ -207,10 +206,7 @@ void Magic_1_Play_Area::press_row_button(int t, int w) {
 }
 
 void Magic_1_Play_Area::run_deal_step() {
-    Log log = [](const std::string& line) {
-        if (services().log) services().log->write(line);
-    };
-    Magic_1_Step step = magic_1_logic.deal_step(log);
+    Magic_1_Step step = magic_1_logic.deal_step(model_log());
     switch (step.kind) {
         case Magic_1_Step::Kind::Deal:
             for (const Magic_1_Placement& placement : step.placements) apply_placement(placement);
@@ -234,9 +230,7 @@ void Magic_1_Play_Area::run_deal_step() {
 }
 
 void Magic_1_Play_Area::on_key_released(engine::KeyCode) {
-#ifdef PARLOUR_HAVE_MAIN_SCREEN
     replace_scene(Main_Screen::createScene());
-#endif
 }
 
 }  // namespace parlour
