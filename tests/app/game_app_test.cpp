@@ -69,7 +69,8 @@ TEST_F(GameAppTest, StartUpRunsTheLoadingScreenWithTheMusicPlaying) {
     ASSERT_NE(loading, nullptr);
     std::vector<engine::DrawItem> items;
     d.collect_draw_list(items);
-    EXPECT_FALSE(items.empty());
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(*items.front().name, "loading_screen_bg.png");
     EXPECT_TRUE(rec.host.messages.empty());
 }
 

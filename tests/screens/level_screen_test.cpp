@@ -12,6 +12,7 @@
 #include "tests/screens/screen_probe.h"
 #include "tests/support/game_harness.h"
 #include "tricks/trick1/magic_1_play_area.h"
+#include "tricks/trick3/magic_play_area_3.h"
 
 namespace parlour {
 namespace {
@@ -104,6 +105,21 @@ TEST_F(LevelScreen, TrickButtonOpensItsTrickWhereItIsDuringTheSlideIn) {
     h.tick();
     EXPECT_NE(h.screen<Magic_1_Play_Area>(), nullptr);
     EXPECT_EQ(h.rec.audio.effects(), std::vector<std::string>{"008900842-water-bubble.mp3"});
+}
+
+TEST_F(LevelScreen, ATouchOnTwoButtonsTriggersBothInOrder) {
+    // Trick 3 rises past the right end of HOME: a touch there hits both. Both sound, both ask
+    // for a new scene, and the later request (trick 3) is the one that takes effect.
+    const engine::Vec2 both{165, 50};
+    engine::Sprite* home = image("HOME_button.png");
+    engine::Sprite* magic_3 = image("Magic_03.png");
+    ASSERT_TRUE(home->bounding_box().contains(both));
+    while (!magic_3->bounding_box().contains(both) && h.director().frame_count() < 120) h.tick();
+    ASSERT_TRUE(magic_3->bounding_box().contains(both));
+    h.tap(both);
+    h.tick();
+    EXPECT_NE(h.screen<Magic_Play_Area_3>(), nullptr);
+    EXPECT_EQ(h.rec.audio.effects(), std::vector<std::string>(2, "008900842-water-bubble.mp3"));
 }
 
 TEST_F(LevelScreen, MoreSoundsAndAsksForMoreGamesEveryPress) {
