@@ -60,7 +60,6 @@ bool Magic_2_3_Play_Area::init() {
     }
 
     const int layout = Magic_2_Logic::choose_reveal_layout(random(), log());
-    layout_ = layout;
     schedule_once([this, layout] { reveal_step(layout); }, kRevealStepDelay);
 
     wire_touch(kTouchEndFormat);

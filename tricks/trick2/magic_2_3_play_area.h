@@ -38,8 +38,7 @@ class Magic_2_3_Play_Area : public Magic_2_Stack_Layer {
     engine::Sprite* second_seen_card(int n) const;  // n 1..5
     engine::Sprite* message_image() const { return message; }
     int play_again_used_flag() const { return play_again_used; }
-    // The layout chosen at set-up (1..5) and the deal once reveal_step has run (else empty).
-    int chosen_layout() const { return layout_; }
+    // The deal once reveal_step has run (else empty).
     const std::vector<Card_Placement>& deal() const { return placements; }
 
   private:
@@ -49,7 +48,6 @@ class Magic_2_3_Play_Area : public Magic_2_Stack_Layer {
     std::array<engine::Sprite*, Magic_2_Logic::kSecondSeenCards + 1> second_seen_cards{};
     engine::Sprite* message = nullptr;
     int play_again_used = 0;
-    int layout_ = 0;  // a copy for tests; reveal_step is handed its own
     std::vector<Card_Placement> placements;
 };
 

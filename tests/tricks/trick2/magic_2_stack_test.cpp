@@ -125,6 +125,7 @@ TEST(Magic2Stack, TheMenuButtonIsOnTopAndOpensTheTrickSelectionFromEveryState) {
         r.h.tick();
         EXPECT_NE(r.h.screen<Level_Screen>(), nullptr);
         EXPECT_EQ(r.h.director().running_scene()->child_count(), 1u);
+        EXPECT_EQ(r.h.rec.host.messages.size(), 1u);  // one selection screen was built
         const std::size_t draws = random.draws;
         r.h.advance(1.0);  // nothing of the performance goes on: no deal, no layout
         EXPECT_NE(r.h.screen<Level_Screen>(), nullptr);
@@ -185,7 +186,10 @@ TEST(Magic2Stack, PlayAgainStartsANewSceneWithFreshLayersAndNewRandomChoices) {
     const std::vector<Card_Placement>& deal = r.layer<Magic_2_Play_Area>()->deal();
     ASSERT_EQ(deal.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(deal[k].card_number, order[k]);
-    EXPECT_EQ(r.layer<Magic_2_3_Play_Area>()->chosen_layout(), 3 % 5 + 1);
+    // Layouts: 9 picked layout 5 the first time, 3 picks layout 4 now.
+    const auto& lines = r.h.rec.log.lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "5555"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "4444"), 1);
 }
 
 TEST(Magic2Stack, RandomValuesAreDrawnFiveThenOneThenFour) {
@@ -201,7 +205,8 @@ TEST(Magic2Stack, RandomValuesAreDrawnFiveThenOneThenFour) {
     r.press_second_continue();
     EXPECT_EQ(random.draws, 6u);  // the layout, as the reveal opens
     Magic_2_3_Play_Area* reveal = r.layer<Magic_2_3_Play_Area>();
-    EXPECT_EQ(reveal->chosen_layout(), 5);
+    const auto& lines = r.h.rec.log.lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "5555"), 1);  // layout 5, at once
     r.h.advance(0.2 - 1.0 / 60.0);
     EXPECT_EQ(random.draws, 6u);
     EXPECT_TRUE(reveal->deal().empty());
@@ -211,8 +216,6 @@ TEST(Magic2Stack, RandomValuesAreDrawnFiveThenOneThenFour) {
     // Layout 5 leaves the bottom left empty; order 2, 3, 4, 5, 1 ends on the bottom middle.
     EXPECT_EQ(reveal->deal()[4].card_number, 1);
     EXPECT_EQ(reveal->second_seen_card(1)->position(), (engine::Vec2{408, 348.268951f}));
-    const auto& lines = r.h.rec.log.lines;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "5555"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "done"), lines.end());
 }
 
@@ -282,6 +285,57 @@ TEST(Magic2Stack, TheLayersLoadTheFirstSeenAndSecondSeenCardImages) {
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(r.layer<Magic_2_3_Play_Area>()->second_seen_card(n)->image_name(),
                   "second_seen_card_0" + std::to_string(n) + ".png");
+}
+
+// An overlay shown by itself (the screen pattern's createScene, which the trick never calls)
+// runs on a flow of its own from its own step, and still takes that step.
+TEST(Magic2Stack, AnOverlayShownByItselfStillTakesItsStep) {
+    auto child_layer = [](engine::Node* n) {
+        for (engine::Node* c : n->children())
+            if (!trick2_testing::layer_name(c).empty()) return c;
+        return static_cast<engine::Node*>(nullptr);
+    };
+    {
+        testing::Harness h;
+        h.run(Magic_2_1_Play_Area::createScene());
+        auto* s = h.screen<Magic_2_1_Play_Area>();
+        ASSERT_NE(s, nullptr);
+        h.tap_node(s->continue_button_image());
+        ASSERT_NE(child_layer(s), nullptr);
+        EXPECT_EQ(trick2_testing::layer_name(child_layer(s)), "Magic_2_Play_Area");
+        EXPECT_EQ(child_layer(s)->local_z_order(), 1000);
+        EXPECT_EQ(s->flow().state(), St::card_display);
+    }
+    {
+        testing::Harness h;
+        h.run(Magic_2_Play_Area::createScene());
+        auto* s = h.screen<Magic_2_Play_Area>();
+        ASSERT_NE(s, nullptr);
+        h.advance(14.0);
+        ASSERT_NE(child_layer(s), nullptr);
+        EXPECT_EQ(trick2_testing::layer_name(child_layer(s)), "Magic_2_2_Play_Area");
+        EXPECT_EQ(child_layer(s)->local_z_order(), 1500);
+    }
+    {
+        testing::Harness h;
+        h.run(Magic_2_2_Play_Area::createScene());
+        auto* s = h.screen<Magic_2_2_Play_Area>();
+        ASSERT_NE(s, nullptr);
+        h.tap_node(s->continue_button_image());
+        ASSERT_NE(child_layer(s), nullptr);
+        EXPECT_EQ(trick2_testing::layer_name(child_layer(s)), "Magic_2_3_Play_Area");
+        EXPECT_EQ(child_layer(s)->local_z_order(), 2000);
+    }
+    {
+        testing::Harness h;
+        h.run(Magic_2_3_Play_Area::createScene());
+        auto* s = h.screen<Magic_2_3_Play_Area>();
+        ASSERT_NE(s, nullptr);
+        h.advance(2.5);
+        h.tap_node(s->play_again_button_image());
+        h.tick();
+        EXPECT_NE(h.screen<Magic_2_0_Play_Area>(), nullptr);
+    }
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST(Magic2Timeline, TheRevealDealsAtAFifthThenShowsTheMessageAndSlidesPlayAgain
     Clock clock{r, r.h.director().frame_count()};
     Magic_2_3_Play_Area* v = r.layer<Magic_2_3_Play_Area>();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(v->chosen_layout(), 1);
+    const auto& lines = r.h.rec.log.lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "1111"), 1);  // layout 1, at once
     engine::Sprite* play_again = v->play_again_button_image();
     EXPECT_FLOAT_EQ(play_again->scale_x(), 0.8f);
     EXPECT_FLOAT_EQ(play_again->scale_y(), 0.8f);
@@ -147,8 +148,6 @@ TEST(Magic2Timeline, TheRevealDealsAtAFifthThenShowsTheMessageAndSlidesPlayAgain
         const engine::Vec2 p = v->second_seen_card(n)->position();
         EXPECT_FALSE(std::fabs(p.x - 632) < 2 && std::fabs(p.y - 643.783569f) < 1) << n;
     }
-    const auto& lines = r.h.rec.log.lines;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "1111"), 1);
 }
 
 // Leaving within the first 0.2 s discards the deal step with the layer: nothing more is drawn.
