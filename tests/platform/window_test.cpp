@@ -21,6 +21,7 @@
 #include "engine/view.h"
 #include "fixture_assets.h"
 #include "image_compare.h"
+#include "run_program.h"
 #include "platform/sdl/file_image_sizes.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/input_recorder.h"
@@ -318,6 +319,42 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
         EXPECT_LT(d.mean_difference, 2.0);
         EXPECT_LT(d.share_differing, 0.01) << "pixels off by more than 48 levels";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The `parlour` program in a window and headless, the same moment of the same performance:
+// the window's picture matches the headless one within a small pixel tolerance.
+TEST(RealWindowProgram, AWindowScreenshotMatchesTheHeadlessOne) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
+    std::string folder = platform_test::make_temp_folder("window_program");
+    std::string assets = platform_test::write_manifest_assets(folder + "/assets");
+    auto script = [&](const std::string& tag) {
+        std::string path = folder + "/" + tag + ".txt";
+        platform_test::write_file(path, "at 1.2 screenshot " + folder + "/" + tag +
+                                            ".png\nat 1.25 quit\n");
+        return path;
+    };
+    platform_test::ProgramRun window = platform_test::run_parlour(
+        {"--size", "768x1024", "--mute", "--seed", "3", "--assets", assets, "--script",
+         script("window")},
+        {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_EQ(window.exit_code, 0) << window.err;
+    platform_test::ProgramRun headless = platform_test::run_parlour(
+        {"--headless", "--seed", "3", "--assets", assets, "--script", script("headless")});
+    ASSERT_EQ(headless.exit_code, 0) << headless.err;
+    platform_test::ImageDiff d =
+        platform_test::compare_png(folder + "/window.png", folder + "/headless.png");
+    ASSERT_TRUE(d.error.empty()) << d.error;
+    // The window's renderer (OpenGL where there is one) filters the title, which is half-way
+    // through its x-scale animation here, a little differently from the software renderer:
+    // edges of the fixture's sharp stripes differ, nothing else.
+    EXPECT_LT(d.mean_difference, 2.0);
+    EXPECT_LT(d.share_differing, 0.03);
+    std::printf("window vs headless: mean difference %.3f, %.2f %% of pixels off by > 48\n",
+                d.mean_difference, 100 * d.share_differing);
 }
 
 }  // namespace
