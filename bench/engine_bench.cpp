@@ -42,12 +42,11 @@ struct BusyScene {
                     break;
                 case 1:
                     s->run_action(repeat_forever(sequence(ease_back_out(scale_to(0.3f, 1.2f)),
-                                                          scale_to(0.3f, 1.0f),
-                                                          delay_time(0.2f))));
+                                                          scale_to(0.3f, 1.0f), delay_time(0.2f))));
                     break;
                 case 2:
-                    s->run_action(repeat_forever(sequence(jump_by(0.8f, {0, 0}, 40, 2),
-                                                          call_func([] {}))));
+                    s->run_action(
+                        repeat_forever(sequence(jump_by(0.8f, {0, 0}, 40, 2), call_func([] {}))));
                     break;
                 default:
                     s->run_action(repeat_forever(

@@ -1,14 +1,17 @@
 // Action and IntervalAction: binding to the target and the elapsed-time bookkeeping shared by
 // every timed action.
+#include "engine/action.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/action.h"
 #include "engine/interval_action.h"
 
 namespace engine {
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+}
 
 IntervalAction::IntervalAction(float duration)
     : duration_(std::isfinite(duration) && duration > 0 ? duration : 0) {}

@@ -8,13 +8,17 @@ namespace {
 Application* g_instance = nullptr;
 }  // namespace
 
-Application::Application(Services services) : director_(services) { g_instance = this; }
+Application::Application(Services services) : director_(services) {
+    g_instance = this;
+}
 
 Application::~Application() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-Application* Application::instance() { return g_instance; }
+Application* Application::instance() {
+    return g_instance;
+}
 
 void Application::open_url(const std::string& text) {
     if (HostMessages* host = director_.services().host) host->open_url(text);

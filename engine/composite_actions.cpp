@@ -12,7 +12,7 @@ namespace {
 // One step after another; a finished step hands its left-over time to the next one in the
 // same frame, and each step takes its start values when it begins.
 class Sequence : public Action {
-public:
+  public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
     void start(Node* target) override {
         Action::start(target);
@@ -42,7 +42,7 @@ public:
         for (auto& s : steps_) s->cancel();
     }
 
-private:
+  private:
     std::vector<ActionPtr> steps_;
     std::size_t index_ = 0;
 };
@@ -50,7 +50,7 @@ private:
 // Restarts its inner action each time it finishes, carrying the left-over time into the next
 // loop. An inner action of no duration runs once a frame.
 class RepeatForever : public Action {
-public:
+  public:
     explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
     void start(Node* target) override {
         Action::start(target);
@@ -73,14 +73,14 @@ public:
         inner_->cancel();
     }
 
-private:
+  private:
     static constexpr int kMaxLoopsPerStep = 10000;
     ActionPtr inner_;
 };
 
 // Reshapes the inner action's progress with the back-out curve (overshoots, then settles).
 class EaseBackOut : public IntervalAction {
-public:
+  public:
     EaseBackOut(ActionPtr inner, IntervalAction* timed)
         : IntervalAction(inner->duration()), inner_(std::move(inner)), timed_(timed) {}
     void start(Node* target) override {
@@ -93,7 +93,7 @@ public:
         inner_->cancel();
     }
 
-private:
+  private:
     ActionPtr inner_;
     IntervalAction* timed_;
 };

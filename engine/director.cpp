@@ -17,7 +17,9 @@ Director::~Director() {
     running_.reset();
 }
 
-void Director::set_view(std::unique_ptr<View> view) { view_ = std::move(view); }
+void Director::set_view(std::unique_ptr<View> view) {
+    view_ = std::move(view);
+}
 
 Size Director::win_size() const {
     return view_ ? view_->design_resolution_size() : Size{768, 1024};
@@ -59,9 +61,13 @@ void Director::tick(float dt) {
     game_time_ += static_cast<double>(dt);
 }
 
-void Director::stop_animation() { animating_ = false; }
+void Director::stop_animation() {
+    animating_ = false;
+}
 
-void Director::start_animation() { animating_ = true; }
+void Director::start_animation() {
+    animating_ = true;
+}
 
 Vec2 Director::convert_to_gl(Vec2 view_point) const {
     return {view_point.x, win_size().height - view_point.y};

@@ -1,5 +1,6 @@
 // Director::Claim: a listener asked about or holding the current touch, with its node's liveness
-// token, so that it is skipped once its node is gone or has left the running scene. Private to the director's sources.
+// token, so that it is skipped once its node is gone or has left the running scene. Private to the
+// director's sources.
 #pragma once
 
 #include <memory>

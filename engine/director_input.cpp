@@ -4,8 +4,9 @@
 // that begins outside the design rectangle is ignored with its
 // moves and end. Listeners are snapshotted topmost first (reverse drawing order, hidden nodes
 // included) before any is called, so a listener added during the dispatch does not see the
-// touch; a listener whose node has been destroyed or taken out of the scene is skipped. The scene's walk guard is held
-// throughout, so nothing a handler removes is destroyed before the dispatch ends.
+// touch; a listener whose node has been destroyed or taken out of the scene is skipped. The scene's
+// walk guard is held throughout, so nothing a handler removes is destroyed before the dispatch
+// ends.
 #include <algorithm>
 
 #include "engine/director.h"
@@ -17,7 +18,7 @@ namespace engine {
 namespace {
 // Holds a node's walk guard for a scope.
 class WalkScope {
-public:
+  public:
     explicit WalkScope(Node* n) : n_(n) {
         if (n_) n_->begin_walk();
     }
@@ -27,7 +28,7 @@ public:
     WalkScope(const WalkScope&) = delete;
     WalkScope& operator=(const WalkScope&) = delete;
 
-private:
+  private:
     Node* n_;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 class InstantAction : public Action {
-public:
+  public:
     void start(Node* target) override {
         Action::start(target);
         done_ = false;
@@ -26,43 +26,47 @@ public:
     bool done() const override { return done_; }
     float duration() const override { return 0; }
 
-protected:
+  protected:
     virtual void fire() = 0;
 
-private:
+  private:
     bool done_ = false;
 };
 
 class SetVisible : public InstantAction {
-public:
+  public:
     explicit SetVisible(bool visible) : visible_(visible) {}
 
-protected:
+  protected:
     void fire() override {
         if (target_) target_->set_visible(visible_);
     }
 
-private:
+  private:
     bool visible_;
 };
 
 class CallFunc : public InstantAction {
-public:
+  public:
     explicit CallFunc(std::function<void()> f) : f_(std::move(f)) {}
 
-protected:
+  protected:
     void fire() override {
         if (f_) f_();
     }
 
-private:
+  private:
     std::function<void()> f_;
 };
 
 }  // namespace
 
-ActionPtr show() { return std::make_unique<SetVisible>(true); }
-ActionPtr hide() { return std::make_unique<SetVisible>(false); }
+ActionPtr show() {
+    return std::make_unique<SetVisible>(true);
+}
+ActionPtr hide() {
+    return std::make_unique<SetVisible>(false);
+}
 ActionPtr call_func(std::function<void()> callback) {
     return std::make_unique<CallFunc>(std::move(callback));
 }

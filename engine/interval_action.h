@@ -8,7 +8,7 @@
 namespace engine {
 
 class IntervalAction : public Action {
-public:
+  public:
     explicit IntervalAction(float duration);
     void start(Node* target) override;
     float step(float dt) override;
@@ -17,7 +17,7 @@ public:
     // Applies progress t (1 = the end value).
     virtual void update(float t) = 0;
 
-private:
+  private:
     float duration_ = 0;
     double elapsed_ = 0;
     bool done_ = false;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class MoveTo : public IntervalAction {
-public:
+  public:
     MoveTo(float d, Vec2 to) : IntervalAction(d), to_(to) {}
     void start(Node* target) override {
         IntervalAction::start(target);
@@ -27,17 +27,21 @@ public:
         target_->set_position(from_.x + (to_.x - from_.x) * t, from_.y + (to_.y - from_.y) * t);
     }
 
-private:
+  private:
     Vec2 to_;
     Vec2 from_;
 };
 
 // Straight path from the start by `delta`, plus height * 4f(1 - f) with f = frac(t * jumps).
 class JumpBy : public IntervalAction {
-public:
+  public:
     JumpBy(float d, Vec2 delta, float height, int jumps, bool absolute)
-        : IntervalAction(d), delta_(delta), height_(height), jumps_(std::max(0, jumps)),
-          absolute_(absolute), to_(delta) {}
+        : IntervalAction(d),
+          delta_(delta),
+          height_(height),
+          jumps_(std::max(0, jumps)),
+          absolute_(absolute),
+          to_(delta) {}
     void start(Node* target) override {
         IntervalAction::start(target);
         from_ = target ? target->position() : Vec2{};
@@ -55,7 +59,7 @@ public:
         target_->set_position(from_.x + delta_.x * t, from_.y + delta_.y * t + hop);
     }
 
-private:
+  private:
     Vec2 delta_;
     float height_ = 0;
     int jumps_ = 0;
@@ -65,7 +69,7 @@ private:
 };
 
 class ScaleTo : public IntervalAction {
-public:
+  public:
     ScaleTo(float d, float sx, float sy, float sz, bool with_z)
         : IntervalAction(d), to_x_(sx), to_y_(sy), to_z_(sz), with_z_(with_z) {}
     void start(Node* target) override {
@@ -88,7 +92,7 @@ public:
         if (with_z_) target_->set_scale_z(from_z_ + (to_z_ - from_z_) * t);
     }
 
-private:
+  private:
     float to_x_, to_y_, to_z_;
     bool with_z_;
     float from_x_ = 1, from_y_ = 1, from_z_ = 1;
@@ -96,7 +100,7 @@ private:
 
 // Turns by the shorter way round; ends on exactly the angle asked for.
 class RotateTo : public IntervalAction {
-public:
+  public:
     RotateTo(float d, float degrees) : IntervalAction(d), to_(degrees) {}
     void start(Node* target) override {
         IntervalAction::start(target);
@@ -108,19 +112,21 @@ public:
         target_->set_rotation(t == 1 ? to_ : from_ + turn_ * t);
     }
 
-private:
+  private:
     float to_ = 0;
     float from_ = 0;
     float turn_ = 0;
 };
 
 class DelayTime : public IntervalAction {
-public:
+  public:
     using IntervalAction::IntervalAction;
     void update(float) override {}
 };
 
-float finite_or_zero(float v) { return std::isfinite(v) ? v : 0; }
+float finite_or_zero(float v) {
+    return std::isfinite(v) ? v : 0;
+}
 
 }  // namespace
 
@@ -145,6 +151,8 @@ ActionPtr scale_to(float duration, float sx, float sy, float sz) {
 ActionPtr rotate_to(float duration, float degrees) {
     return std::make_unique<RotateTo>(duration, degrees);
 }
-ActionPtr delay_time(float duration) { return std::make_unique<DelayTime>(duration); }
+ActionPtr delay_time(float duration) {
+    return std::make_unique<DelayTime>(duration);
+}
 
 }  // namespace engine

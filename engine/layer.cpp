@@ -3,10 +3,14 @@
 
 namespace engine {
 
-bool Layer::init() { return true; }
+bool Layer::init() {
+    return true;
+}
 
 void Layer::on_key_released(KeyCode) {}
 
-std::unique_ptr<Scene> Scene::create() { return std::make_unique<Scene>(); }
+std::unique_ptr<Scene> Scene::create() {
+    return std::make_unique<Scene>();
+}
 
 }  // namespace engine

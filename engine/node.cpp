@@ -24,22 +24,40 @@ Node::~Node() {
     dead.clear();
 }
 
-std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
+std::unique_ptr<Node> Node::create() {
+    return std::make_unique<Node>();
+}
 
 // --- transform -----------------------------------------------------------------------------
 
-void Node::set_position(Vec2 p) { position_ = p; }
-void Node::set_anchor_point(Vec2 anchor) { anchor_ = anchor; }
+void Node::set_position(Vec2 p) {
+    position_ = p;
+}
+void Node::set_anchor_point(Vec2 anchor) {
+    anchor_ = anchor;
+}
 void Node::set_scale(float s) {
     scale_x_ = s;
     scale_y_ = s;
 }
-void Node::set_scale_x(float sx) { scale_x_ = sx; }
-void Node::set_scale_y(float sy) { scale_y_ = sy; }
-void Node::set_scale_z(float sz) { scale_z_ = sz; }
-void Node::set_rotation(float degrees_clockwise) { rotation_ = degrees_clockwise; }
-void Node::set_visible(bool visible) { visible_ = visible; }
-void Node::set_content_size(Size size) { content_size_ = size; }
+void Node::set_scale_x(float sx) {
+    scale_x_ = sx;
+}
+void Node::set_scale_y(float sy) {
+    scale_y_ = sy;
+}
+void Node::set_scale_z(float sz) {
+    scale_z_ = sz;
+}
+void Node::set_rotation(float degrees_clockwise) {
+    rotation_ = degrees_clockwise;
+}
+void Node::set_visible(bool visible) {
+    visible_ = visible;
+}
+void Node::set_content_size(Size size) {
+    content_size_ = size;
+}
 
 Affine Node::node_to_parent_transform() const {
     float cs = 1, sn = 0;
@@ -67,14 +85,16 @@ Affine Node::node_to_world_transform() const {
     return t;
 }
 
-Rect Node::bounding_box() const { return node_to_parent_transform().apply_to_rect(content_size_); }
+Rect Node::bounding_box() const {
+    return node_to_parent_transform().apply_to_rect(content_size_);
+}
 
 // --- children ------------------------------------------------------------------------------
 
 namespace {
 // Where a child of z-order z arriving now goes: after every child with z' <= z.
-std::vector<std::unique_ptr<Node>>::iterator insertion_point(
-    std::vector<std::unique_ptr<Node>>& v, int z) {
+std::vector<std::unique_ptr<Node>>::iterator insertion_point(std::vector<std::unique_ptr<Node>>& v,
+                                                             int z) {
     return std::upper_bound(v.begin(), v.end(), z, [](int zz, const std::unique_ptr<Node>& c) {
         return zz < c->local_z_order();
     });
@@ -145,11 +165,15 @@ std::vector<Node*> Node::children() const {
     return out;
 }
 
-std::size_t Node::child_count() const { return impl_->children.size(); }
+std::size_t Node::child_count() const {
+    return impl_->children.size();
+}
 
 // --- walk guard ----------------------------------------------------------------------------
 
-void Node::begin_walk() { ++impl_->walk; }
+void Node::begin_walk() {
+    ++impl_->walk;
+}
 
 void Node::end_walk() {
     if (impl_->walk <= 0) return;
@@ -161,7 +185,9 @@ void Node::end_walk() {
     }
 }
 
-std::weak_ptr<const void> Node::liveness() const { return impl_->alive; }
+std::weak_ptr<const void> Node::liveness() const {
+    return impl_->alive;
+}
 
 // --- drawing -------------------------------------------------------------------------------
 

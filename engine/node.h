@@ -108,6 +108,9 @@ public:
     // --- used by the director --------------------------------------------------------------
     // Advances every action of this subtree by dt (actions started during the walk wait for the
     // next frame), then fires the due timers of this subtree.
+    // A frame calls update_actions then update_timers: update_actions first arms everything
+    // that exists at the start of the frame (actions and timers); whatever is started after
+    // that point waits for the next frame.
     void update_actions(float dt);
     void update_timers(float dt);
     // Appends this subtree's visible content, in drawing order, with its world transform.

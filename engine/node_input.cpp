@@ -27,9 +27,13 @@ void Node::add_touch_listener(TouchListener listener) {
     impl_->listeners.push_back(std::move(view));
 }
 
-bool Node::has_touch_listener() const { return !impl_->shared_listeners.empty(); }
+bool Node::has_touch_listener() const {
+    return !impl_->shared_listeners.empty();
+}
 
-const std::vector<TouchListener>& Node::touch_listeners() const { return impl_->listeners; }
+const std::vector<TouchListener>& Node::touch_listeners() const {
+    return impl_->listeners;
+}
 
 const std::vector<std::shared_ptr<TouchListener>>& Node::touch_listener_handles() const {
     return impl_->shared_listeners;

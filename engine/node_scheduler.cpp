@@ -52,7 +52,9 @@ std::size_t Node::number_of_running_actions() const {
 // --- timers --------------------------------------------------------------------------------
 
 namespace {
-double sane_seconds(float s) { return std::isfinite(s) && s > 0 ? static_cast<double>(s) : 0.0; }
+double sane_seconds(float s) {
+    return std::isfinite(s) && s > 0 ? static_cast<double>(s) : 0.0;
+}
 }  // namespace
 
 TimerId Node::schedule_once(std::function<void()> callback, float delay) {
@@ -194,6 +196,8 @@ void Node::update_actions(float dt) {
     Impl::step_subtree(*this, dt);
 }
 
-void Node::update_timers(float dt) { Impl::fire_subtree(*this, dt); }
+void Node::update_timers(float dt) {
+    Impl::fire_subtree(*this, dt);
+}
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 // Actions at start, middle, end and zero duration; sequence hand-over and repeat carry-over;
 // the back-out curve; jump arcs; actions running on nodes in a ticking scene.
+#include "engine/action.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "engine/action.h"
 #include "engine/node.h"
 #include "engine_rig.h"
 
@@ -34,26 +35,59 @@ struct Case {
 // Every node starts at (10, 20), scale 1, rotation 0; durations of 1 s.
 std::vector<Case> cases() {
     return {
-        {"move_to", [](float d) { return move_to(d, {110, 220}); }, kPos, {10, 20}, {60, 120},
+        {"move_to",
+         [](float d) {
+             return move_to(d, {110, 220});
+         },
+         kPos,
+         {10, 20},
+         {60, 120},
          {110, 220}},
-        {"jump_by", [](float d) { return jump_by(d, {100, 0}, 50, 1); }, kPos, {10, 20},
-         {60, 70}, {110, 20}},
-        {"jump_to", [](float d) { return jump_to(d, {110, 120}, 50, 2); }, kPos, {10, 20},
-         {60, 70}, {110, 120}},
-        {"scale_to uniform", [](float d) { return scale_to(d, 3); }, kScale, {1, 1}, {2, 2},
+        {"jump_by",
+         [](float d) {
+             return jump_by(d, {100, 0}, 50, 1);
+         },
+         kPos,
+         {10, 20},
+         {60, 70},
+         {110, 20}},
+        {"jump_to",
+         [](float d) {
+             return jump_to(d, {110, 120}, 50, 2);
+         },
+         kPos,
+         {10, 20},
+         {60, 70},
+         {110, 120}},
+        {"scale_to uniform",
+         [](float d) { return scale_to(d, 3); },
+         kScale,
+         {1, 1},
+         {2, 2},
          {3, 3}},
-        {"scale_to x y", [](float d) { return scale_to(d, 3, 5); }, kScale, {1, 1}, {2, 3},
-         {3, 5}},
-        {"scale_to x y z", [](float d) { return scale_to(d, 3, 5, 7); }, kScaleXZ, {1, 1},
-         {2, 4}, {3, 7}},
+        {"scale_to x y", [](float d) { return scale_to(d, 3, 5); }, kScale, {1, 1}, {2, 3}, {3, 5}},
+        {"scale_to x y z",
+         [](float d) { return scale_to(d, 3, 5, 7); },
+         kScaleXZ,
+         {1, 1},
+         {2, 4},
+         {3, 7}},
         {"rotate_to", [](float d) { return rotate_to(d, 90); }, kRot, {0, 0}, {45, 0}, {90, 0}},
-        {"rotate_to the shorter way", [](float d) { return rotate_to(d, 270); }, kRot, {0, 0},
-         {-45, 0}, {270, 0}},
-        {"delay_time", [](float d) { return delay_time(d); }, kPos, {10, 20}, {10, 20},
-         {10, 20}},
+        {"rotate_to the shorter way",
+         [](float d) { return rotate_to(d, 270); },
+         kRot,
+         {0, 0},
+         {-45, 0},
+         {270, 0}},
+        {"delay_time", [](float d) { return delay_time(d); }, kPos, {10, 20}, {10, 20}, {10, 20}},
         {"ease_back_out overshoots at the middle",
-         [](float d) { return ease_back_out(move_to(d, {110, 20})); }, kPos, {10, 20},
-         {10 + 100 * ease_back_out_curve(0.5f), 20}, {110, 20}},
+         [](float d) {
+             return ease_back_out(move_to(d, {110, 20}));
+         },
+         kPos,
+         {10, 20},
+         {10 + 100 * ease_back_out_curve(0.5f), 20},
+         {110, 20}},
     };
 }
 
@@ -181,8 +215,8 @@ TEST(Actions, SequenceHandsLeftOverTimeOn) {
     Node n;
     n.set_position(10, 0);
     int calls = 0;
-    ActionPtr seq = sequence(move_to(0.5f, {110, 0}), call_func([&] { ++calls; }),
-                             move_to(0.5f, {210, 0}));
+    ActionPtr seq =
+        sequence(move_to(0.5f, {110, 0}), call_func([&] { ++calls; }), move_to(0.5f, {210, 0}));
     seq->start(&n);
     EXPECT_FLOAT_EQ(seq->step(0.75f), 0);
     EXPECT_EQ(calls, 1) << "the call between the moves runs in the frame the first ends";

@@ -1,12 +1,13 @@
 // Director: scene replacement, pausing, touch dispatch (order, claims, late listeners, dead
 // listeners, the design rectangle), key dispatch, and the application object.
+#include "engine/director.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/application.h"
-#include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/node.h"
 #include "engine_rig.h"
@@ -20,11 +21,11 @@ using testing::Watched;
 
 // A scene that reports its destruction.
 class WatchedScene : public Scene {
-public:
+  public:
     explicit WatchedScene(bool* destroyed) : destroyed_(destroyed) {}
     ~WatchedScene() override { *destroyed_ = true; }
 
-private:
+  private:
     bool* destroyed_;
 };
 
@@ -167,7 +168,7 @@ TEST(DirectorTouch, AListenerAddedDuringDispatchWaitsForTheNextTouch) {
         j.push_back("top began");
         if (!added) {
             added = true;
-            listen(bottom, "late", j);                           // below: asked later
+            listen(bottom, "late", j);                             // below: asked later
             listen(top->add(Node::create(), 5), "late child", j);  // a new node above
         }
         return false;
@@ -289,7 +290,7 @@ TEST(DirectorKeys, EveryLayerWithKeysOnTopmostFirst) {
 // --- application ---------------------------------------------------------------------------
 
 class App : public Application {
-public:
+  public:
     using Application::Application;
     bool application_did_finish_launching() override { return true; }
     void application_did_enter_background() override {}

@@ -32,19 +32,19 @@ struct Rig {
 
 // Sets *flag when destroyed.
 class Watched : public Node {
-public:
+  public:
     explicit Watched(bool* destroyed) : destroyed_(destroyed) {}
     ~Watched() override {
         if (destroyed_) *destroyed_ = true;
     }
 
-private:
+  private:
     bool* destroyed_;
 };
 
 // A layer that records key releases into a shared journal.
 class KeyLayer : public Layer {
-public:
+  public:
     KeyLayer(std::string name, std::vector<std::string>* journal)
         : name_(std::move(name)), journal_(journal) {}
     void on_key_released(KeyCode) override {
@@ -53,7 +53,7 @@ public:
     }
     std::function<void()> on_key;
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>* journal_;
 };

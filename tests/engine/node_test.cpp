@@ -1,5 +1,7 @@
 // Nodes: transforms and bounding boxes, children in drawing order, the draw list, and
 // changes to the tree while it is being walked.
+#include "engine/node.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "engine/action.h"
 #include "engine/draw_list.h"
-#include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine_rig.h"
 
@@ -118,8 +119,8 @@ TEST(Node, DrawListOrderAndHiddenSubtrees) {
         for (const DrawItem& d : v) out.push_back(*d.name);
         return out;
     };
-    EXPECT_EQ(names(items), (std::vector<std::string>{"below", "parent", "above", "hidden",
-                                                      "inside hidden"}));
+    EXPECT_EQ(names(items),
+              (std::vector<std::string>{"below", "parent", "above", "hidden", "inside hidden"}));
     EXPECT_EQ(names(after), (std::vector<std::string>{"below", "parent", "above"}));
 }
 
