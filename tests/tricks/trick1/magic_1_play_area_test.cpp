@@ -358,6 +358,19 @@ TEST_F(Magic1Screen, ARisingButtonIsTestedWhereItIs) {
     EXPECT_EQ(sounds(), 1u);
 }
 
+TEST_F(Magic1Screen, ATouchInTwoBoxesPressesBoth) {
+    at(9.0);
+    // Lay the menu button over turn 1's row 1 button: one touch hits both, and neither test
+    // stops the other.
+    s->menu_button()->set_position(s->row_button_at(1, 1)->position());
+    h.tap({kRowButtonX[1], kPlayY});
+    EXPECT_EQ(sounds(), 2u);
+    EXPECT_EQ(s->logic().answer_count, 1);
+    EXPECT_EQ(s->logic().turn_row_chosen[1][1], 1);
+    h.tick();
+    EXPECT_NE(h.screen<Level_Screen>(), nullptr);
+}
+
 TEST_F(Magic1Screen, TouchEndWritesTheLogLine) {
     h.tap({100.5f, 200.25f});
     EXPECT_EQ(h.rec.log.lines.back(),
