@@ -30,7 +30,8 @@ std::vector<Card_Placement> deal(const std::vector<int>& order,
 }  // namespace
 
 std::vector<int> Magic_2_Logic::shuffle_numbers(int count, const Random& random) {
-    std::vector<int> order = exchange_shuffle(count, random);
+    const Random zero = [] { return 0u; };
+    std::vector<int> order = exchange_shuffle(count, random ? random : zero);
     for (int& n : order) n += 1;
     return order;
 }

@@ -87,12 +87,14 @@ class Magic_2_Logic {
     static constexpr std::array<const char*, kRevealLayouts> reveal_markers{
         {"1111", "2222", "333", "4444", "5555"}};
 
-    // The integers 1 .. count in random order; draws count - 1 values.
+    // The integers 1 .. count in random order; draws count - 1 values. Without a random source
+    // every value counts as 0 (as everywhere in this class).
     static std::vector<int> shuffle_numbers(int count, const Random& random);
     // Six placements: the first-seen cards in shuffled order on the six first-display places.
     // Draws 5 values.
     static std::vector<Card_Placement> first_deal(const Random& random, const Log& log);
-    // A layout number 1 .. 5 (value mod 5, plus 1); writes its marker. Draws 1 value.
+    // A layout number 1 .. 5 (value mod 5, plus 1); writes its marker. Draws 1 value. A null
+    // log writes nothing.
     static int choose_reveal_layout(const Random& random, const Log& log);
     // Five placements: the second-seen cards in shuffled order on the places of the layout.
     // Draws 4 values. A layout outside 1 .. 5 is logged and gives no placements.

@@ -148,6 +148,15 @@ TEST(Magic2Logic, RevealDealRefusesALayoutOutsideOneToFive) {
     }
 }
 
+// A missing random source or log is no crash: every value counts as 0, nothing is written.
+TEST(Magic2Logic, WithoutARandomSourceEveryValueCountsAsZero) {
+    EXPECT_EQ(Magic_2_Logic::shuffle_numbers(6, nullptr), (std::vector<int>{2, 3, 4, 5, 6, 1}));
+    EXPECT_EQ(Magic_2_Logic::choose_reveal_layout(nullptr, nullptr), 1);
+    const std::vector<Card_Placement> deal = Magic_2_Logic::reveal_deal(1, nullptr, nullptr);
+    ASSERT_EQ(deal.size(), 5u);
+    EXPECT_EQ(deal[0].card_number, 2);
+}
+
 // Every deal, for many random sources and every layout, is a permutation of its family over
 // exactly the rows of its table, in placement order.
 TEST(Magic2Logic, EveryDealIsAPermutationOverTheRowsOfItsTable) {

@@ -287,6 +287,57 @@ TEST(Magic2Stack, TheLayersLoadTheFirstSeenAndSecondSeenCardImages) {
                   "second_seen_card_0" + std::to_string(n) + ".png");
 }
 
+// Random touches (on the buttons and anywhere), keys and waits: while the scene is trick 2,
+// the open layers are always exactly the ones the flow's state names and each flag agrees with
+// the flow. Play again starts a new performance; the menu or a key ends the run.
+TEST(Magic2Stack, RandomPlayNeverLetsTheStackAndTheFlowDisagree) {
+    std::set<St> reached;
+    int performances = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Rig r(seed);
+        engine::testing::SeededRandom dice(seed * 977);
+        engine::Node* root = nullptr;
+        for (int step = 0; step < 70 && r.root(); ++step) {
+            if (r.root() != root) ++performances;
+            root = r.root();
+            const std::vector<engine::Node*> stack = r.stack();
+            const auto state = r.root()->flow().state();
+            ASSERT_NE(state, St::left);
+            reached.insert(state);
+            ASSERT_EQ(stack.size(), static_cast<std::size_t>(state) + 1);
+            EXPECT_EQ(r.root()->play_used_flag(), r.root()->flow().play_used() ? 1 : 0);
+            if (auto* t = r.layer<Magic_2_1_Play_Area>()) {
+                EXPECT_EQ(t->continue_used_flag(), r.root()->flow().continue_used(1) ? 1 : 0);
+            }
+            if (auto* t = r.layer<Magic_2_2_Play_Area>()) {
+                EXPECT_EQ(t->continue_used_flag(), r.root()->flow().continue_used(2) ? 1 : 0);
+            }
+            // Buttons of every open layer, the menu excepted (it leaves at once).
+            std::vector<const engine::Node*> buttons = {r.root()->play_button_image()};
+            if (auto* t = r.layer<Magic_2_1_Play_Area>())
+                buttons.push_back(t->continue_button_image());
+            if (auto* t = r.layer<Magic_2_2_Play_Area>())
+                buttons.push_back(t->continue_button_image());
+            if (auto* t = r.layer<Magic_2_3_Play_Area>())
+                buttons.push_back(t->play_again_button_image());
+            const std::uint32_t roll = dice.next() % 10;
+            if (roll < 5) {
+                r.h.tap_node(buttons[dice.next() % buttons.size()]);
+            } else if (roll < 8) {
+                r.h.tap({static_cast<float>(dice.next() % 900) - 60.0f,
+                         static_cast<float>(dice.next() % 1200) - 80.0f});
+            } else if (roll < 9 && step > 50) {
+                r.h.director().key_released(engine::KeyCode::Other);
+            }
+            r.h.tick(1 + static_cast<int>(dice.next() % 60));
+        }
+    }
+    // The runs got through whole performances and into new ones.
+    EXPECT_EQ(reached.size(), 5u);
+    EXPECT_GT(performances, 8);
+}
+
 // An overlay shown by itself (the screen pattern's createScene, which the trick never calls)
 // runs on a flow of its own from its own step, and still takes that step.
 TEST(Magic2Stack, AnOverlayShownByItselfStillTakesItsStep) {
