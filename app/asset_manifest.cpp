@@ -129,7 +129,9 @@ constexpr AssetEntry kAssets[] = {
 
 }  // namespace
 
-std::span<const AssetEntry> asset_manifest() { return kAssets; }
+std::span<const AssetEntry> asset_manifest() {
+    return kAssets;
+}
 
 const AssetEntry* find_asset(std::string_view name) {
     for (const AssetEntry& e : kAssets)

@@ -50,10 +50,8 @@ const Button kTrick3Menu{"menu_button.png", 664.538757, 68.728104};
 // The buttons that are live together, screen by screen and stage by stage.
 std::vector<LiveGroup> live_groups() {
     return {
-        {"loading",
-         {{"loding_Play.png", 122, 120}, {"more_baloons.png", 590, 200, 1.02}}},
-        {"main",
-         {{"play_button.png", 649.563416, 564.913086, 1.0, 5.0}, {"More (1).png", 65, 80}}},
+        {"loading", {{"loding_Play.png", 122, 120}, {"more_baloons.png", 590, 200, 1.02}}},
+        {"main", {{"play_button.png", 649.563416, 564.913086, 1.0, 5.0}, {"More (1).png", 65, 80}}},
         {"selection",
          {{"HOME_button.png", 96.471855, 53.752708},
           {"More (1).png", 65, 600},
@@ -101,8 +99,8 @@ TEST(ButtonLayout, ButtonsLiveTogetherDoNotOverlap) {
         for (size_t i = 0; i < g.buttons.size(); ++i)
             for (size_t j = i + 1; j < g.buttons.size(); ++j)
                 EXPECT_FALSE(overlap(box_of(g.buttons[i]), box_of(g.buttons[j])))
-                    << g.screen << ": " << g.buttons[i].image << " at (" << g.buttons[i].x
-                    << ", " << g.buttons[i].y << ") overlaps " << g.buttons[j].image << " at ("
+                    << g.screen << ": " << g.buttons[i].image << " at (" << g.buttons[i].x << ", "
+                    << g.buttons[i].y << ") overlaps " << g.buttons[j].image << " at ("
                     << g.buttons[j].x << ", " << g.buttons[j].y << ")";
 }
 

@@ -115,8 +115,8 @@ TEST(GeneratedAssets, EverySoundIsA44kMp3OfTheRightLength) {
         ASSERT_GE(bytes.size(), 4u) << e.name;
         // No ID3 tag: the file opens on an MPEG-1 layer III frame at 44.1 kHz.
         EXPECT_EQ(bytes[0], 0xFF) << e.name;
-        EXPECT_EQ(bytes[1] & 0xFE, 0xFA) << e.name;      // sync, MPEG-1, layer III
-        EXPECT_EQ((bytes[2] >> 2) & 0x3, 0) << e.name;   // sample rate index 0: 44100
+        EXPECT_EQ(bytes[1] & 0xFE, 0xFA) << e.name;     // sync, MPEG-1, layer III
+        EXPECT_EQ((bytes[2] >> 2) & 0x3, 0) << e.name;  // sample rate index 0: 44100
         const Decoded d = decode_mp3(kAssetDir / e.name);
         ASSERT_TRUE(d.ok) << e.name;
         EXPECT_EQ(d.rate, 44100) << e.name;

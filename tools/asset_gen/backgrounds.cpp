@@ -2,8 +2,8 @@
 // curtains, the chooser's damask wall and the green baize table of the tricks.
 #include <cmath>
 
-#include "tools/asset_gen/painters.h"
 #include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/painters.h"
 
 namespace parlour::art {
 
@@ -102,8 +102,7 @@ void valance(cairo_t* cr, int w, double depth) {
         cairo_move_to(cr, a, 0);
         cairo_line_to(cr, a + sw, 0);
         cairo_line_to(cr, a + sw, depth * 0.45);
-        cairo_curve_to(cr, a + sw * 0.75, depth * 1.1, a + sw * 0.25, depth * 1.1, a,
-                       depth * 0.45);
+        cairo_curve_to(cr, a + sw * 0.75, depth * 1.1, a + sw * 0.25, depth * 1.1, a, depth * 0.45);
         cairo_close_path(cr);
         vertical_source(cr, 0, depth, Rgb{0.62, 0.08, 0.22}, Rgb{0.32, 0.02, 0.10});
         cairo_fill_preserve(cr);

@@ -14,7 +14,9 @@ namespace {
 
 using namespace palette;
 
-Rgb suit_colour(Suit s) { return is_red(s) ? kCardRed : kCardBlack; }
+Rgb suit_colour(Suit s) {
+    return is_red(s) ? kCardRed : kCardBlack;
+}
 
 const char* rank_text(int rank) {
     static constexpr const char* kText[] = {"",  "A", "2", "3",  "4", "5", "6",
@@ -125,11 +127,27 @@ void number_pips(cairo_t* cr, int w, int h, const CardFace& card) {
     int n = 0;
     auto add = [&](double x, double y) { pts[n++] = P{x, y}; };
     switch (card.rank) {
-        case 2: add(m, row(0)); add(m, row(1)); break;
-        case 3: add(m, row(0)); add(m, row(0.5)); add(m, row(1)); break;
-        case 4: add(l, row(0)); add(r, row(0)); add(l, row(1)); add(r, row(1)); break;
+        case 2:
+            add(m, row(0));
+            add(m, row(1));
+            break;
+        case 3:
+            add(m, row(0));
+            add(m, row(0.5));
+            add(m, row(1));
+            break;
+        case 4:
+            add(l, row(0));
+            add(r, row(0));
+            add(l, row(1));
+            add(r, row(1));
+            break;
         case 5:
-            add(l, row(0)); add(r, row(0)); add(m, row(0.5)); add(l, row(1)); add(r, row(1));
+            add(l, row(0));
+            add(r, row(0));
+            add(m, row(0.5));
+            add(l, row(1));
+            add(r, row(1));
             break;
         case 6:
         case 7:
@@ -153,7 +171,8 @@ void number_pips(cairo_t* cr, int w, int h, const CardFace& card) {
                 add(m, row(5.0 / 6));
             }
             break;
-        default: break;
+        default:
+            break;
     }
     for (int i = 0; i < n; ++i) pip(cr, card.suit, pts[i].x, pts[i].y, s, pts[i].y > h * 0.52);
 }
@@ -190,8 +209,8 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     cairo_line_to(cr, x + w * 0.02, shoulder_y + hh * 0.12);
     cairo_curve_to(cr, x + w * 0.1, shoulder_y, cx - w * 0.2, shoulder_y - hh * 0.03, cx,
                    shoulder_y - hh * 0.03);
-    cairo_curve_to(cr, cx + w * 0.2, shoulder_y - hh * 0.03, x + w * 0.9, shoulder_y,
-                   x + w * 0.98, shoulder_y + hh * 0.12);
+    cairo_curve_to(cr, cx + w * 0.2, shoulder_y - hh * 0.03, x + w * 0.9, shoulder_y, x + w * 0.98,
+                   shoulder_y + hh * 0.12);
     cairo_line_to(cr, x + w + 1, y + hh + 1);
     cairo_close_path(cr);
     set_rgb(cr, robe);
@@ -223,8 +242,21 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     cairo_stroke(cr);
     cairo_set_line_width(cr, lw);
 
+    // A pleated white collar at the neck.
+    cairo_new_path(cr);
+    for (int i = 0; i <= 12; ++i) {
+        const double a = M_PI * i / 12;
+        const double r = (i % 2) ? w * 0.2 : w * 0.24;
+        cairo_line_to(cr, cx - std::cos(a) * r, shoulder_y - hh * 0.02 + std::sin(a) * r * 0.35);
+    }
+    cairo_close_path(cr);
+    set_rgb(cr, card.rank == 13 ? kGold : kCream);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, kInk);
+    cairo_stroke(cr);
+
     // Hair behind the head.
-    const double head_y = y + hh * 0.43, rx = w * 0.15, ry = hh * 0.16;
+    const double head_y = y + hh * 0.44, rx = w * 0.17, ry = hh * 0.175;
     if (card.rank == 12) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx - rx * 1.15, head_y - ry * 0.6);
@@ -255,7 +287,7 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     // Eyes, nose, mouth.
     set_rgb(cr, kInk);
     for (double side : {-1.0, 1.0}) {
-        cairo_arc(cr, cx + side * rx * 0.38, head_y - ry * 0.1, std::max(0.7, rx * 0.11), 0,
+        cairo_arc(cr, cx + side * rx * 0.38, head_y - ry * 0.1, std::max(0.8, rx * 0.13), 0,
                   2 * M_PI);
         cairo_fill(cr);
     }
@@ -286,8 +318,8 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     } else if (card.rank == 11) {
         for (double side : {-1.0, 1.0}) {
             for (int i = 0; i < 3; ++i) {
-                cairo_arc(cr, cx + side * rx * 1.0, head_y - ry * 0.2 + i * ry * 0.45, rx * 0.28,
-                          0, 2 * M_PI);
+                cairo_arc(cr, cx + side * rx * 1.0, head_y - ry * 0.2 + i * ry * 0.45, rx * 0.28, 0,
+                          2 * M_PI);
                 set_rgb(cr, hair);
                 cairo_fill(cr);
             }

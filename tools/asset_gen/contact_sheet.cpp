@@ -72,12 +72,11 @@ std::vector<ScreenMock> screens() {
                        {"taxt-panel.png", 387.993011, 168.564102},
                        {"text_panel_text3.png", 380.006134, 168.564102}},
                       ""};
-        static const char* kNames[27] = {"01.png",  "02.png",  "03.png",  "04.png",  "05.png",
-                                         "06.png",  "07.png",  "08.png",  "09.png",  "010.png",
-                                         "011.png", "012.png", "013.png", "014.png", "015.png",
-                                         "016.png", "017.png", "018.png", "019.png", "020.png",
-                                         "021.png", "022.png", "023.png", "024.png", "025.png",
-                                         "026.png", "027.png"};
+        static const char* kNames[27] = {
+            "01.png",  "02.png",  "03.png",  "04.png",  "05.png",  "06.png",  "07.png",
+            "08.png",  "09.png",  "010.png", "011.png", "012.png", "013.png", "014.png",
+            "015.png", "016.png", "017.png", "018.png", "019.png", "020.png", "021.png",
+            "022.png", "023.png", "024.png", "025.png", "026.png", "027.png"};
         // The first deal; each row drawn from the left so the card further right is on top.
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 9; ++col) {
@@ -161,7 +160,7 @@ std::vector<ScreenMock> screens() {
 }
 
 class ImageCache {
-public:
+  public:
     explicit ImageCache(std::string dir) : dir_(std::move(dir)) {}
     ~ImageCache() {
         for (auto& [name, s] : images_) cairo_surface_destroy(s);
@@ -179,7 +178,7 @@ public:
         return s;
     }
 
-private:
+  private:
     std::string dir_;
     std::map<std::string, cairo_surface_t*> images_;
 };
@@ -294,7 +293,8 @@ bool make_contact_sheet(const std::string& asset_dir, const std::string& out, st
             ok = false;
             break;
         }
-        const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+        const double w = cairo_image_surface_get_width(img),
+                     h = cairo_image_surface_get_height(img);
         const double s = std::min({1.0, kThumb / w, kThumb / h});
         const double ix = x + (kCellW - w * s) / 2, iy = y + (kThumb - h * s) / 2;
         chequer(cr, ix, iy, w * s, h * s);

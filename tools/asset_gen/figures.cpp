@@ -5,8 +5,8 @@
 
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/card_painter.h"
-#include "tools/asset_gen/painters.h"
 #include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/painters.h"
 
 namespace parlour::art {
 
@@ -414,7 +414,8 @@ void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view) {
     vertical_source(cr, 0, h, kGoldLight, kGoldDark);
     cairo_fill(cr);
     rounded_rect(cr, 11, 11, w - 22, h - 22, 18);
-    cairo_pattern_t* p = cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w / 2.0);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(w / 2.0, h / 2.0, 10, w / 2.0, h / 2.0, w / 2.0);
     cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.97, 0.88);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.90, 0.82, 0.64);
     cairo_set_source(cr, p);

@@ -46,7 +46,8 @@ bool write_mp3(const AssetEntry& entry, const std::string& path, std::string* er
         return false;
     }
     const Pcm pcm = synth();
-    const std::vector<unsigned char> mp3 = encode_mp3(pcm, pcm.channels == 2 ? 160 : 128, entry.name == "mainbg.mp3");
+    const std::vector<unsigned char> mp3 =
+        encode_mp3(pcm, pcm.channels == 2 ? 160 : 128, entry.name == "mainbg.mp3");
     if (mp3.empty()) {
         *error = std::string(entry.name) + ": the MP3 encoder failed";
         return false;
@@ -69,8 +70,8 @@ bool write_mp3(const AssetEntry& entry, const std::string& path, std::string* er
 std::vector<std::string> uncovered_assets() {
     std::vector<std::string> missing;
     for (const AssetEntry& e : asset_manifest()) {
-        const bool covered =
-            e.kind == AssetKind::Image ? find_painter(e.name) != nullptr : find_synth(e.name) != nullptr;
+        const bool covered = e.kind == AssetKind::Image ? find_painter(e.name) != nullptr
+                                                        : find_synth(e.name) != nullptr;
         if (!covered) missing.emplace_back(e.name);
     }
     return missing;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tools/asset_gen/card_painter.h"
-#include "tools/asset_gen/painters.h"
 #include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/painters.h"
 
 namespace parlour::art {
 
@@ -46,8 +46,8 @@ constexpr Words kWords[] = {
     {"text_panel_text3.png", "Press the row\nyour card is in", ""},
     // Trick 3's prompts on its panel.
     {"Think-of-any-card-.png", "Think of any card", ""},
-    {"Press-Number-which---your-card-in-rowpng.png",
-     "Press the number of the row\nyour card is in", ""},
+    {"Press-Number-which---your-card-in-rowpng.png", "Press the number of the row\nyour card is in",
+     ""},
     {"Press-Number-which---your-card-in-column-.png",
      "Press the number of the column\nyour card is in", ""},
     {"Press-Show-.png", "Press Show", ""},
@@ -55,8 +55,7 @@ constexpr Words kWords[] = {
     {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
     {"select-and-think-on-one.png", "Select and think of one", ""},
     {"just-think-on-it.png", "Just think of it", ""},
-    {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card on your mind",
-     ""},
+    {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card on your mind", ""},
     {"Your-card-is-gone.png", "Your card is gone!", ""},
     // Trick 2's two overlay messages.
     {"magic_03_taxt_01.png", "Six cards will appear.\nChoose one in your mind.", ""},
@@ -135,7 +134,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
     double icon = 0;  // room taken by an icon at the left
     const double cy = (h - 5) / 2.0;
     if (name == "HOME_button.png") {
-        const double s = h * 0.36, x = h * 0.5;
+        const double s = h * 0.28, x = h * 0.48;
         cairo_move_to(cr, x - s, cy);
         cairo_line_to(cr, x, cy - s);
         cairo_line_to(cr, x + s, cy);
@@ -146,7 +145,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
         cairo_rectangle(cr, x - s * 0.2, cy + s * 0.3, s * 0.4, s * 0.5);
         set_rgb(cr, kPlum);
         cairo_fill(cr);
-        icon = h * 0.7;
+        icon = h * 0.8;
     } else if (name == "menu_button.png") {
         const double x = h * 0.45;
         for (int i = -1; i <= 1; ++i) {

@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> missing = parlour::art::uncovered_assets();
     if (!missing.empty()) {
         for (const std::string& name : missing)
-            std::fprintf(stderr, "asset_gen: error: the manifest names \"%s\" but there is no "
-                                 "drawing or synthesiser for it\n",
+            std::fprintf(stderr,
+                         "asset_gen: error: the manifest names \"%s\" but there is no "
+                         "drawing or synthesiser for it\n",
                          name.c_str());
         return 1;
     }

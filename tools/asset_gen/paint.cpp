@@ -8,7 +8,9 @@
 
 namespace parlour::art {
 
-void set_rgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void set_rgb(cairo_t* cr, Rgb c, double alpha) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -156,10 +158,18 @@ void draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, doubl
     }
     path_all(0, 0);
     switch (fill) {
-        case Fill::Gold: gold_source(cr, cy - block / 2 - cap / 2, cy + block / 2 + cap / 2); break;
-        case Fill::Cream: set_rgb(cr, palette::kCream); break;
-        case Fill::Ink: set_rgb(cr, palette::kInk); break;
-        case Fill::Red: set_rgb(cr, palette::kCardRed); break;
+        case Fill::Gold:
+            gold_source(cr, cy - block / 2 - cap / 2, cy + block / 2 + cap / 2);
+            break;
+        case Fill::Cream:
+            set_rgb(cr, palette::kCream);
+            break;
+        case Fill::Ink:
+            set_rgb(cr, palette::kInk);
+            break;
+        case Fill::Red:
+            set_rgb(cr, palette::kCardRed);
+            break;
     }
     cairo_fill(cr);
     cairo_restore(cr);
@@ -199,8 +209,7 @@ void button_body(cairo_t* cr, double x, double y, double w, double h, Rgb base) 
     cairo_fill(cr);
     // Body.
     const double inset = std::max(3.0, h * 0.07);
-    rounded_rect(cr, x + 1 + inset, y + 1 + inset, w - 4 - 2 * inset, h - 6 - 2 * inset,
-                 r - inset);
+    rounded_rect(cr, x + 1 + inset, y + 1 + inset, w - 4 - 2 * inset, h - 6 - 2 * inset, r - inset);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, std::min(1.0, base.r * 1.5 + 0.08),
                                      std::min(1.0, base.g * 1.5 + 0.05),

@@ -74,10 +74,10 @@ void add_grain(cairo_surface_t* surface, double strength, std::uint32_t seed);
 
 // A small deterministic random sequence for scattering decoration.
 class Scatter {
-public:
+  public:
     explicit Scatter(std::uint32_t seed) : state_(seed) {}
     double next();  // in [0, 1)
-private:
+  private:
     std::uint32_t state_;
 };
 

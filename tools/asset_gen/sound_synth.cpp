@@ -32,14 +32,16 @@ void bubble_blip(Pcm& pcm, double start, double f0, double f1, double length, do
         const double t = double(i) / kSampleRate;
         const double f = f0 * std::pow(f1 / f0, t / length);
         phase += kTau * f / kSampleRate;
-        const double env = (1 - std::exp(-t / 0.002)) * std::exp(-t / (length * 0.35)) *
-                           (1 - t / length);
+        const double env =
+            (1 - std::exp(-t / 0.002)) * std::exp(-t / (length * 0.35)) * (1 - t / length);
         pcm.samples[first + i] += float(gain * env * std::sin(phase));
     }
 }
 
 // Frequency of a note given in semitones from A4.
-double note(int semitones) { return 440.0 * std::pow(2.0, semitones / 12.0); }
+double note(int semitones) {
+    return 440.0 * std::pow(2.0, semitones / 12.0);
+}
 
 // Adds a voice whose envelope and wave are functions of its own time, written round the
 // loop so that a note crossing the end carries on from the start.
@@ -164,10 +166,10 @@ Pcm synth_music_loop() {
         int pitch;
     };
     static constexpr Bell kBells[] = {
-        {0.5, 7},   {2.0, 3},   {3.5, 0},   {5.0, 2},    // over Am: E C A B
-        {6.5, 8},   {8.0, 7},   {9.5, 3},   {11.0, 0},   // over F: F E C A
-        {12.5, 5},  {14.0, 3},  {15.5, 0},  {17.0, -4},  // over Dm: D C A F
-        {18.5, -1}, {20.0, 2},  {21.5, 5},  {23.0, 11},  // over E: G# B D G#
+        {0.5, 7},   {2.0, 3},  {3.5, 0},  {5.0, 2},    // over Am: E C A B
+        {6.5, 8},   {8.0, 7},  {9.5, 3},  {11.0, 0},   // over F: F E C A
+        {12.5, 5},  {14.0, 3}, {15.5, 0}, {17.0, -4},  // over Dm: D C A F
+        {18.5, -1}, {20.0, 2}, {21.5, 5}, {23.0, 11},  // over E: G# B D G#
     };
     auto bell_task = [&](int ch, std::vector<float>& buf) {
         for (const Bell& b : kBells) {
@@ -267,10 +269,12 @@ std::vector<unsigned char> encode_mp3(const Pcm& source, int kbps, bool loop) {
         looped.channels = ch;
         looped.samples.reserve(source.samples.size() + size_t(2 * context * ch));
         for (int i = n - context; i < n; ++i)
-            for (int c = 0; c < ch; ++c) looped.samples.push_back(source.samples[size_t(i) * ch + c]);
+            for (int c = 0; c < ch; ++c)
+                looped.samples.push_back(source.samples[size_t(i) * ch + c]);
         looped.samples.insert(looped.samples.end(), source.samples.begin(), source.samples.end());
         for (int i = 0; i < context; ++i)
-            for (int c = 0; c < ch; ++c) looped.samples.push_back(source.samples[size_t(i) * ch + c]);
+            for (int c = 0; c < ch; ++c)
+                looped.samples.push_back(source.samples[size_t(i) * ch + c]);
     }
     const Pcm& pcm = loop ? looped : source;
     std::vector<unsigned char> out;
@@ -282,7 +286,7 @@ std::vector<unsigned char> encode_mp3(const Pcm& source, int kbps, bool loop) {
     lame_set_mode(gfp, pcm.channels == 1 ? MONO : JOINT_STEREO);
     lame_set_VBR(gfp, vbr_off);
     lame_set_brate(gfp, kbps);
-    lame_set_quality(gfp, 2);
+    lame_set_quality(gfp, 5);
     lame_set_bWriteVbrTag(gfp, 1);
     lame_set_write_id3tag_automatic(gfp, 0);
     if (lame_init_params(gfp) < 0) {
@@ -296,8 +300,8 @@ std::vector<unsigned char> encode_mp3(const Pcm& source, int kbps, bool loop) {
         written = lame_encode_buffer_interleaved_ieee_float(gfp, pcm.samples.data(), frames,
                                                             out.data(), int(out.size()));
     } else {
-        written = lame_encode_buffer_ieee_float(gfp, pcm.samples.data(), pcm.samples.data(),
-                                                frames, out.data(), int(out.size()));
+        written = lame_encode_buffer_ieee_float(gfp, pcm.samples.data(), pcm.samples.data(), frames,
+                                                out.data(), int(out.size()));
     }
     if (written < 0) {
         lame_close(gfp);
