@@ -305,15 +305,23 @@ TEST(NodeActions, ActionsStartedDuringAFrameWaitForTheNext) {
 }
 
 TEST(NodeActions, StopAllActionsFromInsideACallback) {
-    Rig rig;
-    Node* n = rig.scene->add_child(Node::create());
-    n->run_action(sequence(call_func([&] { n->stop_all_actions(); }), move_to(0, {99, 0})));
-    n->run_action(move_to(1, {0, 60}));
-    rig.tick();
-    EXPECT_FLOAT_EQ(n->position().x, 0) << "the rest of the stopped sequence never runs";
-    EXPECT_EQ(n->number_of_running_actions(), 0u);
-    rig.tick();
-    EXPECT_EQ(n->position(), (Vec2{0, 0}));
+    // The stop must cut short the sequence it is called from, also when that sequence is
+    // itself inside a repeat.
+    using Wrap = std::function<ActionPtr(ActionPtr)>;
+    const Wrap wraps[] = {[](ActionPtr a) { return a; },
+                          [](ActionPtr a) { return repeat_forever(std::move(a)); }};
+    for (const Wrap& wrap : wraps) {
+        Rig rig;
+        Node* n = rig.scene->add_child(Node::create());
+        n->run_action(
+            wrap(sequence(call_func([&] { n->stop_all_actions(); }), move_to(0, {99, 0}))));
+        n->run_action(move_to(1, {0, 60}));
+        rig.tick();
+        EXPECT_FLOAT_EQ(n->position().x, 0) << "the rest of the stopped sequence never runs";
+        EXPECT_EQ(n->number_of_running_actions(), 0u);
+        rig.tick();
+        EXPECT_EQ(n->position(), (Vec2{0, 0}));
+    }
 }
 
 TEST(NodeActions, HiddenNodesKeepRunning) {

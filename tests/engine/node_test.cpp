@@ -122,6 +122,20 @@ TEST(Node, DrawListOrderAndHiddenSubtrees) {
     EXPECT_EQ(names(items),
               (std::vector<std::string>{"below", "parent", "above", "hidden", "inside hidden"}));
     EXPECT_EQ(names(after), (std::vector<std::string>{"below", "parent", "above"}));
+
+    // Each item carries its node's content-to-scene transform, through turned and scaled
+    // parents.
+    parent->set_position(300, 400);
+    parent->set_rotation(90);
+    parent->set_scale_x(2);
+    Node* above = parent->children().back();
+    above->set_position(10, 20);
+    items.clear();
+    root.collect_draw(items, Affine{});
+    Vec2 want = above->node_to_world_transform().apply({0, 0});
+    Vec2 got = items[2].transform.apply({0, 0});
+    EXPECT_NEAR(got.x, want.x, kTol);
+    EXPECT_NEAR(got.y, want.y, kTol);
 }
 
 // --- changes during a walk ------------------------------------------------------------------
