@@ -2,6 +2,9 @@
 //   parlour_asset_gen --out DIR            make all assets in DIR
 //   parlour_asset_gen --contact-sheet DIR  make DIR/contact_sheet.png from the assets in DIR
 //   parlour_asset_gen --preview DIR SCREEN OUT  one screen put together at full size
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +17,14 @@
 
 namespace {
 
+// Hands back cairo's and fontconfig's caches, so leak checkers see a clean exit.
+struct ReleaseFontCaches {
+    ~ReleaseFontCaches() {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+
 int usage() {
     std::fprintf(stderr,
                  "usage: parlour_asset_gen --out DIR | --contact-sheet DIR | "
@@ -24,6 +35,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ReleaseFontCaches release_at_exit;
     if (argc == 5 && std::string(argv[1]) == "--preview") {
         std::string error;
         if (!parlour::art::make_screen_preview(argv[2], argv[3], argv[4], &error)) {
