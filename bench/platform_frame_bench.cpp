@@ -59,8 +59,8 @@ struct Fixture {
     platform::FileImageSizes images{folder};
     platform::TtfText text;
     std::unique_ptr<engine::Director> director;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     std::unique_ptr<platform::TextureCache> textures;
     platform::ViewMapping mapping{{768, 1024}, {768, 1024}, {768, 1024}};
@@ -157,7 +157,7 @@ void BM_PlainSdlFrame(benchmark::State& state) {
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
@@ -176,9 +176,10 @@ int main(int argc, char** argv) {
     auto plain_it = g_ns_per_frame.find("BM_PlainSdlFrame");
     if (engine_it != g_ns_per_frame.end() && plain_it != g_ns_per_frame.end() &&
         plain_it->second > 0)
-        std::printf("frame cost ratio (platform update + draw / plain SDL2 draw): %.3f "
-                    "(target <= 1.25)\n",
-                    engine_it->second / plain_it->second);
+        std::printf(
+            "frame cost ratio (platform update + draw / plain SDL2 draw): %.3f "
+            "(target <= 1.25)\n",
+            engine_it->second / plain_it->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -50,8 +50,7 @@ int main(int argc, char** argv) {
 
     // A recording needs a seed to be replayed: without --seed one is picked and written down.
     std::optional<std::uint64_t> seed = o.seed;
-    if (!seed && o.record)
-        seed = (std::uint64_t{arc4random()} << 32 | arc4random()) >> 1;
+    if (!seed && o.record) seed = (std::uint64_t{arc4random()} << 32 | arc4random()) >> 1;
     std::unique_ptr<engine::RandomSource> random;
     if (seed)
         random = std::make_unique<platform::SeededRandom>(*seed);

@@ -107,8 +107,7 @@ Options parse_options(const std::vector<std::string>& args) {
             if (!v) break;
             platform::WindowSize s;
             if (!parse_size(*v, s))
-                fail("--size needs WIDTHxHEIGHT, each 1 to 16384 (e.g. 600x800), got '" + *v +
-                     "'");
+                fail("--size needs WIDTHxHEIGHT, each 1 to 16384 (e.g. 600x800), got '" + *v + "'");
             else
                 o.size = s;
         } else if (name.rfind("-", 0) == 0) {

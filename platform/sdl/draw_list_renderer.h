@@ -22,19 +22,19 @@ struct CopyPlacement {
     float x = 0, y = 0, w = 0, h = 0;  // destination rectangle in pixels, before rotation
     double angle = 0;                  // degrees, clockwise on the screen, about its centre
     bool flip_vertical = false;
-    bool empty = true;                 // zero scale: nothing to draw
+    bool empty = true;  // zero scale: nothing to draw
 };
 
 // content_to_pixel: content space (origin bottom left, y up) -> drawable pixels (y down).
 CopyPlacement place_copy(const engine::Affine& content_to_pixel, engine::Size content);
 
 class DrawListRenderer {
-public:
+  public:
     // Clears the drawable to black, then draws the items inside the mapping's viewport.
     void draw(SDL_Renderer* renderer, TextureCache& textures, const ViewMapping& mapping,
               const std::vector<engine::DrawItem>& items);
 
-private:
+  private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

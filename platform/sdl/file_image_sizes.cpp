@@ -20,8 +20,9 @@ std::optional<engine::Size> FileImageSizes::image_size(const std::string& name) 
     std::string head = read_file_start(join_path(folder_, name), 24);
     std::optional<engine::Size> size = png_size(std::span<const unsigned char>(
         reinterpret_cast<const unsigned char*>(head.data()), head.size()));
-    if (!size) std::fprintf(stderr, "parlour: cannot size image \"%s\" in %s\n", name.c_str(),
-                            folder_.c_str());
+    if (!size)
+        std::fprintf(stderr, "parlour: cannot size image \"%s\" in %s\n", name.c_str(),
+                     folder_.c_str());
     cache_.emplace(name, size);
     return size;
 }

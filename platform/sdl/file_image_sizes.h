@@ -13,12 +13,12 @@ namespace platform {
 std::string join_path(const std::string& folder, const std::string& name);
 
 class FileImageSizes : public engine::ImageService {
-public:
+  public:
     explicit FileImageSizes(std::string folder) : folder_(std::move(folder)) {}
     std::optional<engine::Size> image_size(const std::string& name) override;
     const std::string& folder() const { return folder_; }
 
-private:
+  private:
     std::string folder_;
     std::map<std::string, std::optional<engine::Size>> cache_;
 };

@@ -7,7 +7,7 @@
 namespace platform {
 
 class FrameClock {
-public:
+  public:
     explicit FrameClock(double step = 1.0 / 60.0, double max_catch_up = 0.1)
         : step_(step), max_catch_up_(max_catch_up) {}
     // Starts counting from `now` (seconds) with nothing due.
@@ -18,7 +18,7 @@ public:
     double seconds_until_next(double now) const;
     double step() const { return step_; }
 
-private:
+  private:
     double step_;
     double max_catch_up_;
     double last_ = 0;

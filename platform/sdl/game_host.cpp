@@ -76,8 +76,8 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
         if (!target) return fail(error);
         TextureCache textures(target->renderer(), config.asset_folder, &text);
         ViewMapping mapping = target->mapping();
-        Performance p(*app, target->renderer(), textures, [mapping] { return mapping; },
-                      config.script);
+        Performance p(
+            *app, target->renderer(), textures, [mapping] { return mapping; }, config.script);
         while (true) {
             p.run_due_commands();
             if (p.ended() || p.script_finished()) break;
@@ -97,8 +97,9 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     if (!window) return fail(error);
     TextureCache textures(window->renderer(), config.asset_folder, &text);
     GameWindow* w = window.get();
-    Performance p(*app, window->renderer(), textures, [w] { return w->mapping(); },
-                  config.script, recorder.get());
+    Performance p(
+        *app, window->renderer(), textures, [w] { return w->mapping(); }, config.script,
+        recorder.get());
     WindowLoop loop(*app, *window, p, mixer.get());
     loop.run();
     return p.failures() ? 1 : 0;

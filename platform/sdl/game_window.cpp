@@ -24,14 +24,14 @@ std::unique_ptr<GameWindow> GameWindow::open(const Options& o, std::string& erro
     WindowSize size = o.size.value_or(default_size(o.design));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.width, size.height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    w->renderer_ =
+        SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -48,7 +48,9 @@ GameWindow::~GameWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-std::uint32_t GameWindow::id() const { return SDL_GetWindowID(window_); }
+std::uint32_t GameWindow::id() const {
+    return SDL_GetWindowID(window_);
+}
 
 engine::Size GameWindow::window_points() const {
     int w = 0, h = 0;
@@ -59,8 +61,7 @@ engine::Size GameWindow::window_points() const {
 ViewMapping GameWindow::mapping() const {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-    return ViewMapping(window_points(), {static_cast<float>(pw), static_cast<float>(ph)},
-                       design_);
+    return ViewMapping(window_points(), {static_cast<float>(pw), static_cast<float>(ph)}, design_);
 }
 
 bool GameWindow::fullscreen() const {

@@ -22,7 +22,7 @@ struct WindowSize {
 };
 
 class GameWindow {
-public:
+  public:
     struct Options {
         std::string title;
         engine::Size design{768, 1024};
@@ -45,7 +45,7 @@ public:
     bool fullscreen() const;
     bool vsync() const { return vsync_; }
 
-private:
+  private:
     GameWindow() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -15,8 +15,9 @@ std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, std:
         error = "cannot write the recording " + path + ": " + std::strerror(errno);
         return nullptr;
     }
-    std::fprintf(r->file_, "# parlour input recording (replay: --headless --seed %" PRIu64
-                           " --script FILE)\n# seed %" PRIu64 "\n",
+    std::fprintf(r->file_,
+                 "# parlour input recording (replay: --headless --seed %" PRIu64
+                 " --script FILE)\n# seed %" PRIu64 "\n",
                  seed, seed);
     std::fflush(r->file_);
     return r;

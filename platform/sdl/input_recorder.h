@@ -12,7 +12,7 @@
 namespace platform {
 
 class InputRecorder {
-public:
+  public:
     static std::unique_ptr<InputRecorder> open(const std::string& path, std::uint64_t seed,
                                                std::string& error);
     ~InputRecorder();
@@ -21,7 +21,7 @@ public:
 
     void add(const Command& command);  // written and flushed at once
 
-private:
+  private:
     InputRecorder() = default;
     std::FILE* file_ = nullptr;
 };

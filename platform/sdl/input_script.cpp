@@ -51,12 +51,24 @@ void Command::execute(CommandTarget& target) const {
             target.touch_down(point);
             target.touch_up(point);
             break;
-        case Kind::Down: target.touch_down(point); break;
-        case Kind::Move: target.touch_move(point); break;
-        case Kind::Up: target.touch_up(point); break;
-        case Kind::KeyBack: target.key_back(); break;
-        case Kind::Screenshot: target.screenshot(file); break;
-        case Kind::Quit: target.quit(); break;
+        case Kind::Down:
+            target.touch_down(point);
+            break;
+        case Kind::Move:
+            target.touch_move(point);
+            break;
+        case Kind::Up:
+            target.touch_up(point);
+            break;
+        case Kind::KeyBack:
+            target.key_back();
+            break;
+        case Kind::Screenshot:
+            target.screenshot(file);
+            break;
+        case Kind::Quit:
+            target.quit();
+            break;
     }
 }
 
@@ -74,8 +86,8 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
     };
     while (pos <= text.size()) {
         std::size_t nl = text.find('\n', pos);
-        std::string_view raw = text.substr(pos, nl == std::string_view::npos ? text.size() - pos
-                                                                             : nl - pos);
+        std::string_view raw =
+            text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
         pos = (nl == std::string_view::npos) ? text.size() + 1 : nl + 1;
         ++line_number;
         std::string_view body = raw.substr(0, raw.find('#'));
@@ -107,7 +119,7 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
                 fail("'" + verb + "' takes two numbers X Y in '" + shown + "'");
                 return result;
             }
-            c.kind = verb == "touch" ? Command::Kind::Touch
+            c.kind = verb == "touch"  ? Command::Kind::Touch
                      : verb == "down" ? Command::Kind::Down
                      : verb == "move" ? Command::Kind::Move
                                       : Command::Kind::Up;
@@ -156,24 +168,33 @@ ScriptParse load_script(const std::string& path) {
 
 std::string format_command(const Command& c) {
     char head[64];
-    std::snprintf(head, sizeof head, "at %.6f ",
-                  static_cast<double>(c.frame) / kStepsPerSecond);
+    std::snprintf(head, sizeof head, "at %.6f ", static_cast<double>(c.frame) / kStepsPerSecond);
     char tail[96] = "";
     auto xy = [&](const char* verb) {
         std::snprintf(tail, sizeof tail, "%s %.2f %.2f", verb, static_cast<double>(c.point.x),
                       static_cast<double>(c.point.y));
     };
     switch (c.kind) {
-        case Command::Kind::Touch: xy("touch"); break;
-        case Command::Kind::Down: xy("down"); break;
-        case Command::Kind::Move: xy("move"); break;
-        case Command::Kind::Up: xy("up"); break;
-        case Command::Kind::KeyBack: return std::string(head) + "key back";
-        case Command::Kind::Screenshot: return std::string(head) + "screenshot " + c.file;
-        case Command::Kind::Quit: return std::string(head) + "quit";
+        case Command::Kind::Touch:
+            xy("touch");
+            break;
+        case Command::Kind::Down:
+            xy("down");
+            break;
+        case Command::Kind::Move:
+            xy("move");
+            break;
+        case Command::Kind::Up:
+            xy("up");
+            break;
+        case Command::Kind::KeyBack:
+            return std::string(head) + "key back";
+        case Command::Kind::Screenshot:
+            return std::string(head) + "screenshot " + c.file;
+        case Command::Kind::Quit:
+            return std::string(head) + "quit";
     }
     return std::string(head) + tail;
 }
 
 }  // namespace platform
-

@@ -25,7 +25,7 @@ inline constexpr double kStepsPerSecond = 60.0;
 
 // What a command acts on: the host's dispatch of script and recorded input.
 class CommandTarget {
-public:
+  public:
     virtual ~CommandTarget() = default;
     virtual void touch_down(engine::Vec2 scene_point) = 0;
     virtual void touch_move(engine::Vec2 scene_point) = 0;

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-float quantise_coordinate(float v) { return std::round(v * 100.0f) / 100.0f; }
+float quantise_coordinate(float v) {
+    return std::round(v * 100.0f) / 100.0f;
+}
 
 InputAction InputTranslator::touch(InputAction::Kind kind, engine::Vec2 window_point,
                                    const ViewMapping& mapping) const {
@@ -17,19 +19,26 @@ InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& ma
                                        engine::Size window) {
     using K = InputAction::Kind;
     switch (e.type) {
-        case SDL_QUIT: return {K::Quit, {}};
+        case SDL_QUIT:
+            return {K::Quit, {}};
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERBACKGROUND: return {K::Background, {}};
+        case SDL_APP_DIDENTERBACKGROUND:
+            return {K::Background, {}};
         case SDL_APP_WILLENTERFOREGROUND:
-        case SDL_APP_DIDENTERFOREGROUND: return {K::Foreground, {}};
+        case SDL_APP_DIDENTERFOREGROUND:
+            return {K::Foreground, {}};
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: return {K::Quit, {}};
+                case SDL_WINDOWEVENT_CLOSE:
+                    return {K::Quit, {}};
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: return {K::Background, {}};
+                case SDL_WINDOWEVENT_HIDDEN:
+                    return {K::Background, {}};
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: return {K::Foreground, {}};
-                default: return {};
+                case SDL_WINDOWEVENT_SHOWN:
+                    return {K::Foreground, {}};
+                default:
+                    return {};
             }
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
@@ -70,10 +79,13 @@ InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& ma
             switch (e.key.keysym.scancode) {
                 case SDL_SCANCODE_ESCAPE:
                 case SDL_SCANCODE_BACKSPACE:
-                case SDL_SCANCODE_AC_BACK: return {K::KeyBack, {}};
-                default: return {};
+                case SDL_SCANCODE_AC_BACK:
+                    return {K::KeyBack, {}};
+                default:
+                    return {};
             }
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -34,13 +34,13 @@ struct InputAction {
 float quantise_coordinate(float v);
 
 class InputTranslator {
-public:
+  public:
     // window_points: the window's size in points (finger positions are fractions of it).
     InputAction translate(const SDL_Event& event, const ViewMapping& mapping,
                           engine::Size window_points);
     bool touching() const { return active_ != Pointer::None; }
 
-private:
+  private:
     enum class Pointer { None, Mouse, Finger };
     InputAction touch(InputAction::Kind kind, engine::Vec2 window_point,
                       const ViewMapping& mapping) const;

@@ -50,8 +50,8 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::report_once(const std::string& file, const char* what) {
     if (reported_.insert(file).second)
-        std::fprintf(stderr, "parlour: cannot load %s \"%s\" from %s (%s); it stays silent\n",
-                     what, file.c_str(), folder_.c_str(), Mix_GetError());
+        std::fprintf(stderr, "parlour: cannot load %s \"%s\" from %s (%s); it stays silent\n", what,
+                     file.c_str(), folder_.c_str(), Mix_GetError());
 }
 
 void MixerAudio::apply_music_volume() {

@@ -15,7 +15,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace platform {
 
 class MixerAudio : public engine::AudioService {
-public:
+  public:
     explicit MixerAudio(std::string folder);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -35,7 +35,7 @@ public:
     void set_muted(bool muted);
     bool muted() const { return muted_; }
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& file);
     void apply_music_volume();
     void report_once(const std::string& file, const char* what);
@@ -52,7 +52,7 @@ private:
 
 // Headless runs: no audio device at all; every call does nothing.
 class SilentAudio : public engine::AudioService {
-public:
+  public:
     void set_music_volume(float) override {}
     void play_music(const std::string&, bool) override {}
     void play_effect(const std::string&, bool, float, float, float) override {}

@@ -14,7 +14,7 @@ struct SDL_Renderer;
 namespace platform {
 
 class OffscreenTarget {
-public:
+  public:
     static std::unique_ptr<OffscreenTarget> open(engine::Size design, std::string& error);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
@@ -24,7 +24,7 @@ public:
     SDL_Surface* surface() const { return surface_; }
     ViewMapping mapping() const { return mapping_; }
 
-private:
+  private:
     OffscreenTarget() = default;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

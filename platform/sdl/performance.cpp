@@ -8,9 +8,9 @@
 
 namespace platform {
 
-Performance::Performance(engine::Application& app, SDL_Renderer* renderer,
-                         TextureCache& textures, std::function<ViewMapping()> mapping,
-                         std::vector<Command> script, InputRecorder* recorder)
+Performance::Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
+                         std::function<ViewMapping()> mapping, std::vector<Command> script,
+                         InputRecorder* recorder)
     : app_(app),
       renderer_(renderer),
       textures_(textures),
@@ -47,10 +47,18 @@ void Performance::draw() {
     drawer_.draw(renderer_, textures_, mapping_(), items_);
 }
 
-void Performance::touch_down(engine::Vec2 p) { app_.director().touch_began(p); }
-void Performance::touch_move(engine::Vec2 p) { app_.director().touch_moved(p); }
-void Performance::touch_up(engine::Vec2 p) { app_.director().touch_ended(p); }
-void Performance::key_back() { app_.director().key_released(engine::KeyCode::Back); }
+void Performance::touch_down(engine::Vec2 p) {
+    app_.director().touch_began(p);
+}
+void Performance::touch_move(engine::Vec2 p) {
+    app_.director().touch_moved(p);
+}
+void Performance::touch_up(engine::Vec2 p) {
+    app_.director().touch_ended(p);
+}
+void Performance::key_back() {
+    app_.director().key_released(engine::KeyCode::Back);
+}
 
 void Performance::screenshot(const std::string& file) {
     draw();

@@ -22,7 +22,7 @@ class InputRecorder;
 class TextureCache;
 
 class Performance : public CommandTarget {
-public:
+  public:
     // mapping: where the design space lies in the renderer's output, read at each draw.
     Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
                 std::function<ViewMapping()> mapping, std::vector<Command> script = {},
@@ -52,7 +52,7 @@ public:
     void screenshot(const std::string& file) override;
     void quit() override { quit_ = true; }
 
-private:
+  private:
     engine::Application& app_;
     SDL_Renderer* renderer_ = nullptr;
     TextureCache& textures_;

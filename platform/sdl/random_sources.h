@@ -10,12 +10,12 @@
 namespace platform {
 
 class SystemRandom : public engine::RandomSource {
-public:
+  public:
     std::uint32_t next() override { return arc4random(); }
 };
 
 class SeededRandom : public engine::RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     std::uint32_t next() override {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -24,7 +24,7 @@ public:
         return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

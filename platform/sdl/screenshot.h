@@ -14,7 +14,7 @@ namespace platform {
 
 // Reads the viewport's pixels (scaled to `design` when the window shows it at another size)
 // and writes them to `path`. Returns an error message, empty on success.
-std::string save_screenshot(SDL_Renderer* renderer, const PixelRect& viewport,
-                            engine::Size design, const std::string& path);
+std::string save_screenshot(SDL_Renderer* renderer, const PixelRect& viewport, engine::Size design,
+                            const std::string& path);
 
 }  // namespace platform

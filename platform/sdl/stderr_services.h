@@ -11,23 +11,23 @@
 namespace platform {
 
 class StderrHostMessages : public engine::HostMessages {
-public:
+  public:
     using Handler = std::function<void(const std::string&)>;
     StderrHostMessages();
     void set_handler(Handler handler) { handler_ = std::move(handler); }
     void open_url(const std::string& text) override;
 
-private:
+  private:
     Handler handler_;
 };
 
 class StderrLog : public engine::DebugLog {
-public:
+  public:
     explicit StderrLog(bool enabled) : enabled_(enabled) {}
     void write(const std::string& line) override;
     bool enabled() const { return enabled_; }
 
-private:
+  private:
     bool enabled_ = false;
 };
 

@@ -16,7 +16,7 @@ namespace platform {
 class TtfText;
 
 class TextureCache {
-public:
+  public:
     TextureCache(SDL_Renderer* renderer, std::string image_folder, TtfText* text);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -30,7 +30,7 @@ public:
                       engine::Color3 color);
     std::size_t image_count() const { return images_.size(); }
 
-private:
+  private:
     using TextKey = std::tuple<std::string, std::string, int, unsigned>;
     SDL_Renderer* renderer_ = nullptr;
     std::string folder_;

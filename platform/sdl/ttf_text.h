@@ -16,7 +16,7 @@ struct SDL_Surface;
 namespace platform {
 
 class TtfText : public engine::TextMeasure {
-public:
+  public:
     TtfText();
     ~TtfText() override;
     TtfText(const TtfText&) = delete;
@@ -28,7 +28,7 @@ public:
     SDL_Surface* render(const std::string& text, const std::string& font, float size,
                         engine::Color3 color);
 
-private:
+  private:
     _TTF_Font* font_for(const std::string& family, float size);
     bool ready_ = false;
     std::map<std::string, std::string> files_;  // family -> file ("" when none)

@@ -18,7 +18,7 @@ struct PixelRect {
 };
 
 class ViewMapping {
-public:
+  public:
     ViewMapping() = default;
     // window: the window size in points; drawable: its size in pixels; design: design units.
     ViewMapping(engine::Size window, engine::Size drawable, engine::Size design);
@@ -33,7 +33,7 @@ public:
     float scale() const { return scale_; }  // drawable pixels per design unit
     engine::Size design() const { return design_; }
 
-private:
+  private:
     engine::Size design_{768, 1024};
     float pixels_per_point_x_ = 1;
     float pixels_per_point_y_ = 1;

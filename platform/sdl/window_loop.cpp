@@ -43,12 +43,23 @@ void WindowLoop::enter_foreground() {
 void WindowLoop::handle(const InputAction& a) {
     using K = InputAction::Kind;
     switch (a.kind) {
-        case K::None: break;
-        case K::TouchDown: performance_.live(Command::Kind::Down, a.point); break;
-        case K::TouchMove: performance_.live(Command::Kind::Move, a.point); break;
-        case K::TouchUp: performance_.live(Command::Kind::Up, a.point); break;
-        case K::KeyBack: performance_.live(Command::Kind::KeyBack); break;
-        case K::Quit: performance_.live(Command::Kind::Quit); break;
+        case K::None:
+            break;
+        case K::TouchDown:
+            performance_.live(Command::Kind::Down, a.point);
+            break;
+        case K::TouchMove:
+            performance_.live(Command::Kind::Move, a.point);
+            break;
+        case K::TouchUp:
+            performance_.live(Command::Kind::Up, a.point);
+            break;
+        case K::KeyBack:
+            performance_.live(Command::Kind::KeyBack);
+            break;
+        case K::Quit:
+            performance_.live(Command::Kind::Quit);
+            break;
         case K::ToggleFullscreen:
             window_.toggle_fullscreen();
             dirty_ = true;
@@ -56,8 +67,12 @@ void WindowLoop::handle(const InputAction& a) {
         case K::ToggleMute:
             if (audio_) audio_->set_muted(!audio_->muted());
             break;
-        case K::Background: enter_background(); break;
-        case K::Foreground: enter_foreground(); break;
+        case K::Background:
+            enter_background();
+            break;
+        case K::Foreground:
+            enter_foreground();
+            break;
     }
 }
 

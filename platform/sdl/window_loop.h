@@ -16,7 +16,7 @@ class MixerAudio;
 class Performance;
 
 class WindowLoop {
-public:
+  public:
     WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
                MixerAudio* audio);
     // One pass of the loop; false once the game should end.
@@ -27,7 +27,7 @@ public:
     }
     bool in_background() const { return background_; }
 
-private:
+  private:
     void handle(const InputAction& action);
     void enter_background();
     void enter_foreground();

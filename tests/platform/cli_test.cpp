@@ -19,7 +19,7 @@ const std::vector<std::string> kNoDisplay = {"-DISPLAY", "-WAYLAND_DISPLAY",
                                              "SDL_AUDIODRIVER=dummy"};
 
 class Program : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = platform_test::make_temp_folder("cli");
         assets_ = platform_test::write_manifest_assets(folder_ + "/assets");
@@ -74,7 +74,8 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
         {{"--headless", "--assets", missing},
          {"incomplete", missing, "missing: \"MS_BG.png\", \"Button_Click.mp3\""}},
         {{"--headless", "--assets", broken, "--script", good_script},
-         {broken, "missing: \"01.png\"", "broken (not a PNG or MP3 file): \"loding.png\", \"mainbg.mp3\""}},
+         {broken, "missing: \"01.png\"",
+          "broken (not a PNG or MP3 file): \"loding.png\", \"mainbg.mp3\""}},
     };
     for (const Case& c : kCases) {
         std::string shown;
@@ -103,17 +104,18 @@ TEST_F(Program, HeadlessRunsWriteTheirFramesAndRepeatExactly) {
     auto shots = [&](const std::string& tag) {
         return script(tag + ".txt", "at 0 screenshot " + folder_ + "/" + tag + "_0.png\n" +
                                         "at 1.3 touch 384 512\n"
-                                        "at 3 screenshot " + folder_ + "/" + tag + "_3.png\n");
+                                        "at 3 screenshot " +
+                                        folder_ + "/" + tag + "_3.png\n");
     };
-    platform_test::ProgramRun a =
-        run_parlour({"--headless", "--log", "--seed", "7", "--assets", assets_, "--script", shots("a")},
-                    kNoDisplay);
+    platform_test::ProgramRun a = run_parlour(
+        {"--headless", "--log", "--seed", "7", "--assets", assets_, "--script", shots("a")},
+        kNoDisplay);
     ASSERT_EQ(a.exit_code, 0) << a.err;
-    platform_test::ProgramRun b =
-        run_parlour({"--headless", "--seed", "7", "--assets", assets_, "--script", shots("b")},
-                    kNoDisplay);
+    platform_test::ProgramRun b = run_parlour(
+        {"--headless", "--seed", "7", "--assets", assets_, "--script", shots("b")}, kNoDisplay);
     ASSERT_EQ(b.exit_code, 0) << b.err;
-    EXPECT_NE(a.err.find("x= 384"), std::string::npos) << "the debug log shows the touch: " << a.err;
+    EXPECT_NE(a.err.find("x= 384"), std::string::npos)
+        << "the debug log shows the touch: " << a.err;
     EXPECT_EQ(b.err.find("x= 384"), std::string::npos) << "no debug log without --log";
     for (const char* t : {"_0.png", "_3.png"}) {
         platform_test::ImageDiff d =
@@ -128,9 +130,10 @@ TEST_F(Program, HeadlessRunsWriteTheirFramesAndRepeatExactly) {
 
 TEST_F(Program, AnUndecodableImageDrawsNothingAndIsNamedOnce) {
     // Passes the header check but cannot be decoded.
-    platform_test::write_file(assets_ + "/londing_title.png",
-                              std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\x58\0\0\0\xa0", 24) +
-                                  "rest is not a picture");
+    platform_test::write_file(
+        assets_ + "/londing_title.png",
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\x58\0\0\0\xa0", 24) +
+            "rest is not a picture");
     std::string s = script("s.txt", "at 2 screenshot " + folder_ + "/t.png\nat 2.5 screenshot " +
                                         folder_ + "/u.png\n");
     platform_test::ProgramRun r =

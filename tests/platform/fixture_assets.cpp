@@ -15,9 +15,9 @@ namespace platform_test {
 
 std::string make_temp_folder(const std::string& tag) {
     static int counter = 0;
-    std::filesystem::path p = std::filesystem::temp_directory_path() /
-                              ("parlour_" + tag + "_" + std::to_string(getpid()) + "_" +
-                               std::to_string(counter++));
+    std::filesystem::path p =
+        std::filesystem::temp_directory_path() /
+        ("parlour_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
     return p.string();
@@ -28,8 +28,8 @@ bool write_png(const std::string& path, int w, int h,
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
-                                                     y * s->pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | colour(x, y);
     }
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;

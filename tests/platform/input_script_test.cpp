@@ -45,9 +45,9 @@ TEST(InputScript, GoodLinesBecomeCommandsInTimeOrder) {
         c.execute(rec);
     }
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 30, 36, 42, 90, 90, 120}));
-    EXPECT_EQ(rec.calls, (std::vector<std::string>{"shot start.png", "down -10,20", "move 30,1100",
-                                                   "up 30,40", "down 384,512", "up 384,512",
-                                                   "quit", "back"}));
+    EXPECT_EQ(rec.calls,
+              (std::vector<std::string>{"shot start.png", "down -10,20", "move 30,1100", "up 30,40",
+                                        "down 384,512", "up 384,512", "quit", "back"}));
     EXPECT_EQ(r.commands[4].line, 4);
 }
 

@@ -26,7 +26,7 @@ constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kW
                         kGrey = 0x808080, kBlack = 0x000000;
 
 class OffscreenDrawing : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = platform_test::make_temp_folder("draw");
         // 100 x 100, quadrants as seen on screen: top left red, top right green, bottom left
@@ -106,12 +106,12 @@ protected:
 TEST_F(OffscreenDrawing, SpritesKeepTheirOrientationRotationAndAnchor) {
     engine::Layer* l = scene_with_layer();
     sprite(l, "grey.png", {384, 512});
-    sprite(l, "quad.png", {200, 800});                       // upright
-    sprite(l, "quad.png", {500, 800})->set_rotation(90);     // a quarter turn clockwise
+    sprite(l, "quad.png", {200, 800});                    // upright
+    sprite(l, "quad.png", {500, 800})->set_rotation(90);  // a quarter turn clockwise
     engine::Sprite* anchored = sprite(l, "quad.png", {100, 300});
-    anchored->set_anchor_point({0, 0});                      // bottom left at (100, 300)
-    anchored->set_scale_x(2);                                // 200 wide, 100 high
-    sprite(l, "quad.png", {384, 200})->set_scale_y(-1);     // flipped upside down
+    anchored->set_anchor_point({0, 0});                  // bottom left at (100, 300)
+    anchored->set_scale_x(2);                            // 200 wide, 100 high
+    sprite(l, "quad.png", {384, 200})->set_scale_y(-1);  // flipped upside down
     draw(768, 1024);
 
     // Upright: up is up.
@@ -137,9 +137,9 @@ TEST_F(OffscreenDrawing, SpritesKeepTheirOrientationRotationAndAnchor) {
 TEST_F(OffscreenDrawing, NothingIsDrawnInTheBarsOfAWideTarget) {
     engine::Layer* l = scene_with_layer();
     sprite(l, "grey.png", {384, 512});
-    sprite(l, "wide.png", {0, 512});     // half of it left of the design rectangle
-    sprite(l, "wide.png", {768, 100});   // half of it right of it
-    draw(1000, 1024);                    // bars of 116 pixels on each side
+    sprite(l, "wide.png", {0, 512});    // half of it left of the design rectangle
+    sprite(l, "wide.png", {768, 100});  // half of it right of it
+    draw(1000, 1024);                   // bars of 116 pixels on each side
     EXPECT_EQ(pixel(116 + 50, 512), kWhite);
     EXPECT_EQ(pixel(115, 512), kBlack);
     EXPECT_EQ(pixel(20, 512), kBlack);

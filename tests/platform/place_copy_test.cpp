@@ -48,8 +48,8 @@ TEST(PlaceCopy, PutsTextureCornersWhereTheTransformSays) {
         {"rotated 90 with x and y scale", node({200, 300}, 90, 1.5f, 0.4f, {60, 90})},
         {"negative y scale (flip)", node({384, 512}, 0, 1, -1, {60, 90})},
         {"negative x scale, rotated", node({384, 512}, -45, -1, 1, {60, 90})},
-        {"parent scaled and rotated", node({300, 300}, 10, 2, 2, {0, 0}) *
-                                          node({50, 50}, 20, 1, 1, {60, 90})},
+        {"parent scaled and rotated",
+         node({300, 300}, 10, 2, 2, {0, 0}) * node({50, 50}, 20, 1, 1, {60, 90})},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

@@ -21,7 +21,6 @@
 #include "engine/view.h"
 #include "fixture_assets.h"
 #include "image_compare.h"
-#include "run_program.h"
 #include "platform/sdl/file_image_sizes.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/input_recorder.h"
@@ -33,6 +32,7 @@
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ttf_text.h"
 #include "platform/sdl/window_loop.h"
+#include "run_program.h"
 
 namespace {
 
@@ -49,14 +49,15 @@ std::string run(const std::string& command) {
 // A layer that shows what reached the game: every touch, every key; a touch moves the marker
 // to where it began and sets it turning, so recorded touches change the picture.
 class ProbeLayer : public engine::Layer {
-public:
+  public:
     std::vector<engine::Vec2> began, ended;
     std::vector<engine::KeyCode> keys;
     engine::Sprite* marker = nullptr;
 
     bool init() override {
         if (!Layer::init()) return false;
-        engine::ImageService* images = engine::Application::instance()->director().services().images;
+        engine::ImageService* images =
+            engine::Application::instance()->director().services().images;
         add(engine::Sprite::create("bg.png", images))->set_position({384, 512});
         marker = add(engine::Sprite::create("quad.png", images));
         marker->set_position({384, 512});
@@ -79,7 +80,7 @@ public:
 };
 
 class ProbeApp : public engine::Application {
-public:
+  public:
     using engine::Application::Application;
     std::string title;
     ProbeLayer* probe = nullptr;
@@ -97,7 +98,7 @@ public:
 };
 
 class RealWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
         if (run("which xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
@@ -132,9 +133,8 @@ protected:
               std::vector<platform::Command> script = {}) {
         app_ = launch(random_);
         std::string error;
-        window_ = platform::GameWindow::open({app_->title, {768, 1024}, platform::WindowSize{w, h},
-                                              false},
-                                             error);
+        window_ = platform::GameWindow::open(
+            {app_->title, {768, 1024}, platform::WindowSize{w, h}, false}, error);
         ASSERT_TRUE(window_) << error;
         textures_ = std::make_unique<platform::TextureCache>(window_->renderer(), folder_, &text_);
         platform::GameWindow* win = window_.get();
@@ -204,7 +204,8 @@ TEST_F(RealWindow, ClicksLandOnTheirDesignPointsAtTwoWindowSizes) {
         engine::Size s = window_->window_points();
         return s.width == 600 && s.height == 400;
     })) << "the window did not resize";
-    expect_clicks({{300, 200, {384, 512}}, {160, 390, {25.6f, 25.6f}}, {440, 10, {742.4f, 998.4f}}});
+    expect_clicks(
+        {{300, 200, {384, 512}}, {160, 390, {25.6f, 25.6f}}, {440, 10, {742.4f, 998.4f}}});
 
     // A click in a bar is outside the game: the director does not dispatch it.
     std::size_t before = probe->began.size();
@@ -303,8 +304,8 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
     ASSERT_TRUE(target) << error;
     platform::TextureCache textures(target->renderer(), folder_, &text_);
     platform::ViewMapping mapping = target->mapping();
-    platform::Performance p(*app, target->renderer(), textures, [mapping] { return mapping; },
-                            script.commands);
+    platform::Performance p(
+        *app, target->renderer(), textures, [mapping] { return mapping; }, script.commands);
     while (true) {
         p.run_due_commands();
         if (p.ended() || p.script_finished()) break;
@@ -333,14 +334,14 @@ TEST(RealWindowProgram, AWindowScreenshotMatchesTheHeadlessOne) {
     std::string assets = platform_test::write_manifest_assets(folder + "/assets");
     auto script = [&](const std::string& tag) {
         std::string path = folder + "/" + tag + ".txt";
-        platform_test::write_file(path, "at 1.2 screenshot " + folder + "/" + tag +
-                                            ".png\nat 1.25 quit\n");
+        platform_test::write_file(
+            path, "at 1.2 screenshot " + folder + "/" + tag + ".png\nat 1.25 quit\n");
         return path;
     };
-    platform_test::ProgramRun window = platform_test::run_parlour(
-        {"--size", "768x1024", "--mute", "--seed", "3", "--assets", assets, "--script",
-         script("window")},
-        {"SDL_AUDIODRIVER=dummy"});
+    platform_test::ProgramRun window =
+        platform_test::run_parlour({"--size", "768x1024", "--mute", "--seed", "3", "--assets",
+                                    assets, "--script", script("window")},
+                                   {"SDL_AUDIODRIVER=dummy"});
     ASSERT_EQ(window.exit_code, 0) << window.err;
     platform_test::ProgramRun headless = platform_test::run_parlour(
         {"--headless", "--seed", "3", "--assets", assets, "--script", script("headless")});
