@@ -206,19 +206,13 @@ bool Magic_Play_Area_3::on_touch_began(const engine::Touch& touch) {
     Magic_3_Logic::Hits rows{};
     for (int r = 1; r <= Magic_3_Logic::kRows; ++r)
         rows[static_cast<std::size_t>(r)] = hit(row_number_at(r), point);
-    for (int r : magic_3_logic.touch_rows(rows)) {
-        (void)r;
-        answer_row();
-    }
+    for ([[maybe_unused]] int r : magic_3_logic.touch_rows(rows)) answer_row();
 
     // 3. Column numbers.
     Magic_3_Logic::Hits columns{};
     for (int c = 1; c <= Magic_3_Logic::kColumns; ++c)
         columns[static_cast<std::size_t>(c)] = hit(column_number_at(c), point);
-    for (int c : magic_3_logic.touch_columns(columns)) {
-        (void)c;
-        answer_column();
-    }
+    for ([[maybe_unused]] int c : magic_3_logic.touch_columns(columns)) answer_column();
 
     // 4. Show.
     if (magic_3_logic.show_stage == Magic_3_Logic::kOpen && hit(show_button_, point)) {
