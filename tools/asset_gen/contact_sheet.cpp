@@ -138,17 +138,21 @@ std::vector<ScreenMock> screens() {
             for (int r = 0; r < 4; ++r) t3.places.push_back({kNames[r * 4 + c], xs[c], ys[r]});
         all.push_back(t3);
     }
-    all.push_back({"trick3_columns",
-                   {{"play_screen_BG.png", 384, 512},
-                    {"menu_button.png", 664.538757, 68.728104},
-                    {"taxt_panel.png", 206.291473, 108.662483},
-                    {"Press-Number-which---your-card-in-column-.png", 200.3013, 106.665771},
-                    {"magic_03_number_01.png", 134.409561, 196.518173},
-                    {"magic_03_number_02.png", 307.125854, 195.519821},
-                    {"magic_03_number_03.png", 474.850372, 195.519821},
-                    {"magic_03_number_04.png", 656.551941, 198.514908},
-                    {"magic_03_card_07.png", 384, 512}},
-                   ""});
+    {
+        // The column stage: the grid stays, the row numbers have gone, the column numbers
+        // stand below the grid.
+        ScreenMock columns = all.back();
+        columns.name = "trick3_columns";
+        columns.places.erase(columns.places.begin() + 3, columns.places.begin() + 9);
+        columns.places.insert(
+            columns.places.begin() + 3,
+            {{"Press-Number-which---your-card-in-column-.png", 200.3013, 106.665771},
+             {"magic_03_number_01.png", 134.409561, 196.518173},
+             {"magic_03_number_02.png", 307.125854, 195.519821},
+             {"magic_03_number_03.png", 474.850372, 195.519821},
+             {"magic_03_number_04.png", 656.551941, 198.514908}});
+        all.push_back(columns);
+    }
     all.push_back({"trick3_reveal",
                    {{"play_screen_BG.png", 384, 512},
                     {"menu_button.png", 664.538757, 68.728104},

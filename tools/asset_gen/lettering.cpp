@@ -257,11 +257,13 @@ void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
 
 void paint_text_panel(cairo_t* cr, int w, int h, std::string_view) {
     plaque(cr, 0, 0, w, h, std::min(22.0, h * 0.3), 0.88);
-    for (double x : {14.0, w - 14.0}) {
-        star_path(cr, x, h / 2.0, 6, 2.5);
-        gold_source(cr, h / 2.0 - 6, h / 2.0 + 6);
-        cairo_fill(cr);
-    }
+    // Small stars on the top and bottom rules, clear of the lettering.
+    for (double y : {5.0, h - 5.0})
+        for (double x : {w * 0.3, w * 0.5, w * 0.7}) {
+            star_path(cr, x, y, 5, 2);
+            gold_source(cr, y - 5, y + 5);
+            cairo_fill(cr);
+        }
 }
 
 void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
@@ -273,6 +275,7 @@ void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
                         name == "its-time-to-find-the-card-on-your-mind.png";
     const int lines = 1 + int(std::count(t.text.begin(), t.text.end(), '\n'));
     TextStyle style{Face::Serif, true, false, h * (lines == 1 ? 0.5 : 0.36)};
+    const double room = ribbon ? w - h * 1.1 : w * 0.96;
     if (ribbon) {
         rounded_rect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2.0);
         cairo_set_source_rgba(cr, kNight.r, kNight.g, kNight.b, 0.72);
@@ -280,9 +283,13 @@ void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
         set_rgb(cr, kGold, 0.9);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        style.size = fit_size(cr, t.text, style, w - h * 1.1);
-    } else {
-        style.size = fit_size(cr, t.text, style, w * 0.96);
+    }
+    // Long lines that would have to shrink much are set in the condensed face instead.
+    const double wanted = style.size;
+    style.size = fit_size(cr, t.text, style, room);
+    if (style.size < wanted * 0.8) {
+        style.face = Face::SerifCondensed;
+        style.size = fit_size(cr, t.text, TextStyle{style.face, true, false, wanted}, room);
     }
     const Fill fill = name == "Your-card-is-gone.png" ? Fill::Gold : Fill::Cream;
     draw_text(cr, t.text, style, w / 2.0, h / 2.0, fill, std::max(1.2, style.size * 0.05));

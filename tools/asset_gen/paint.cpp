@@ -70,7 +70,10 @@ void sparkle(cairo_t* cr, double cx, double cy, double size, Rgb colour, double 
 namespace {
 
 void select_font(cairo_t* cr, const TextStyle& style) {
-    cairo_select_font_face(cr, style.face == Face::Serif ? "DejaVu Serif" : "DejaVu Sans",
+    const char* family = style.face == Face::Serif            ? "DejaVu Serif"
+                         : style.face == Face::SerifCondensed ? "DejaVu Serif Condensed"
+                                                              : "DejaVu Sans";
+    cairo_select_font_face(cr, family,
                            style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, style.size);

@@ -43,7 +43,7 @@ void star_path(cairo_t* cr, double cx, double cy, double outer, double inner);
 // A four-pointed sparkle.
 void sparkle(cairo_t* cr, double cx, double cy, double size, Rgb colour, double alpha);
 
-enum class Face { Sans, Serif };
+enum class Face { Sans, Serif, SerifCondensed };
 struct TextStyle {
     Face face = Face::Serif;
     bool bold = true;
