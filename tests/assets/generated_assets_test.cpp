@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/asset_manifest.h"
@@ -166,9 +167,15 @@ TEST(AssetGenerator, TwoRunsGiveIdenticalBytes) {
     const std::string a = make_temp_dir(), b = make_temp_dir();
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
+    // The two runs go side by side, as two builds on one machine might.
     const std::string gen = PARLOUR_ASSET_GEN;
-    ASSERT_EQ(std::system((gen + " --out '" + a + "' > /dev/null").c_str()), 0);
-    ASSERT_EQ(std::system((gen + " --out '" + b + "' > /dev/null").c_str()), 0);
+    int status_a = -1, status_b = -1;
+    std::thread run_a(
+        [&] { status_a = std::system((gen + " --out '" + a + "' > /dev/null").c_str()); });
+    status_b = std::system((gen + " --out '" + b + "' > /dev/null").c_str());
+    run_a.join();
+    ASSERT_EQ(status_a, 0);
+    ASSERT_EQ(status_b, 0);
     size_t files = 0;
     for (const AssetEntry& e : parlour::asset_manifest()) {
         const std::vector<unsigned char> first = read_bytes(fs::path(a) / e.name);
