@@ -37,9 +37,9 @@ constexpr Words kWords[] = {
     {"magic_03_show_button.png", "Show", ""},
     {"magic_03_shuffle_button.png", "Shuffle", ""},
     // The three trick buttons.
-    {"Magic_01.png", "The Three-Row Trick", "27 cards in three rows"},
-    {"Magic_02.png", "The Six-Card Illusion", "six picture cards"},
-    {"Magic_03.png", "The Grid Trick", "16 cards in a grid"},
+    {"Magic_01.png", "The Three-Row\nTrick", "27 cards in three rows"},
+    {"Magic_02.png", "The Six-Card\nIllusion", "six picture cards"},
+    {"Magic_03.png", "The Grid\nTrick", "16 cards in a grid"},
     // Trick 1's texts on its panel.
     {"text_panel_text1.png", "Pick a card and\nkeep it in mind", ""},
     {"text_panel_text2.png", "Remember your card!", ""},
@@ -218,14 +218,14 @@ void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
         paint_card(cr, int(cw), int(ch), fan[row][i]);
         cairo_restore(cr);
     }
-    const double text_left = h * 1.2, text_w = w - text_left - h * 0.2;
+    const double text_left = h * 1.15, text_w = w - text_left - h * 0.15;
     const double tx = text_left + text_w / 2;
-    TextStyle big{Face::Serif, true, false, h * 0.27};
+    TextStyle big{Face::Serif, true, false, h * 0.23};
     big.size = fit_size(cr, t.text, big, text_w);
-    draw_text(cr, t.text, big, tx, ey - h * 0.1, Fill::Gold, 1.8);
-    TextStyle small{Face::Sans, false, true, h * 0.15};
+    draw_text(cr, t.text, big, tx, ey - h * 0.1, Fill::Gold, 1.8, 1.1);
+    TextStyle small{Face::Sans, false, true, h * 0.12};
     small.size = fit_size(cr, t.small, small, text_w);
-    draw_text(cr, t.small, small, tx, ey + h * 0.2, Fill::Cream, 1.0);
+    draw_text(cr, t.small, small, tx, ey + h * 0.3, Fill::Cream, 1.0);
 }
 
 void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
