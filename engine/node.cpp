@@ -113,6 +113,8 @@ Node* Node::add_child(std::unique_ptr<Node> child, int z) {
     raw->z_order_ = z;
     raw->impl_->arrival = impl_->next_arrival++;
     impl_->children.insert(insertion_point(impl_->children, z), std::move(child));
+    if (raw->impl_->subtree_fresh) Impl::mark_up(this, &Impl::subtree_fresh);
+    if (raw->impl_->subtree_timers) Impl::mark_up(this, &Impl::subtree_timers);
     return raw;
 }
 

@@ -54,6 +54,13 @@ struct Node::Impl {
 
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 
+    // Summary marks that let the frame walks pass over quiet subtrees. Set on this node and
+    // every ancestor whenever something is started or scheduled below (or a subtree holding
+    // such is attached); a set mark on a node implies it on all its ancestors.
+    bool subtree_fresh = false;   // something below waits to be armed
+    bool subtree_timers = false;  // some timer may exist below (cleared by the timer walk)
+    static void mark_up(Node* n, bool Impl::*mark);
+
     // Frame walks over a subtree (node_scheduler.cpp).
     static void arm_subtree(Node& n);
     static void step_subtree(Node& n, float dt);

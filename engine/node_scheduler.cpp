@@ -30,6 +30,7 @@ void Node::run_action(std::unique_ptr<Action> action) {
     if (!action) return;
     action->start(this);
     impl_->actions.push_back({std::move(action), true, false});
+    Impl::mark_up(this, &Impl::subtree_fresh);
 }
 
 void Node::stop_all_actions() {
@@ -66,6 +67,8 @@ TimerId Node::schedule_once(std::function<void()> callback, float delay) {
     t->repeat = false;
     TimerId id = t->id;
     impl_->timers.push_back(std::move(t));
+    Impl::mark_up(this, &Impl::subtree_fresh);
+    Impl::mark_up(this, &Impl::subtree_timers);
     return id;
 }
 
@@ -110,10 +113,17 @@ void Node::Impl::for_each_child(Node& n, F&& visit) {
     if (owns_scratch) im.scratch_busy = false;
 }
 
+void Node::Impl::mark_up(Node* n, bool Impl::*mark) {
+    for (; n; n = n->parent_) n->impl_.get()->*mark = true;
+}
+
 void Node::Impl::arm_subtree(Node& n) {
-    for (auto& slot : n.impl_->actions) slot.fresh = false;
-    for (auto& t : n.impl_->timers) t->fresh = false;
-    for (auto& c : n.impl_->children) arm_subtree(*c);
+    Impl& im = *n.impl_;
+    if (!im.subtree_fresh) return;
+    im.subtree_fresh = false;
+    for (auto& slot : im.actions) slot.fresh = false;
+    for (auto& t : im.timers) t->fresh = false;
+    for (auto& c : im.children) arm_subtree(*c);
 }
 
 void Node::Impl::step_subtree(Node& n, float dt) {
@@ -153,6 +163,10 @@ void Node::Impl::step_subtree(Node& n, float dt) {
 
 void Node::Impl::fire_subtree(Node& n, float dt) {
     Impl& im = *n.impl_;
+    if (!im.subtree_timers) return;
+    // Recomputed below; a timer scheduled during this walk marks it again.
+    im.subtree_timers = false;
+    bool below = false;
     ++im.walk;
     if (!im.timers.empty()) {
         ++im.timer_walk;
@@ -180,10 +194,13 @@ void Node::Impl::fire_subtree(Node& n, float dt) {
             erase_if_dead(im.timers, [](const std::unique_ptr<Timer>& t) { return t->dead; });
     }
     if (!im.children.empty()) {
-        for_each_child(n, [dt](Node& c) {
-            if (!c.impl_->timers.empty() || !c.impl_->children.empty()) fire_subtree(c, dt);
+        for_each_child(n, [dt, &below](Node& c) {
+            if (!c.impl_->subtree_timers) return;
+            fire_subtree(c, dt);
+            below = below || c.impl_->subtree_timers;
         });
     }
+    if (below || !im.timers.empty()) im.subtree_timers = true;
     if (im.walk > 1 || im.graveyard.empty()) {
         --im.walk;
     } else {

@@ -115,6 +115,27 @@ TEST(Timers, ArmedDuringAFrameCountFromTheNext) {
     EXPECT_EQ(order.size(), 2u);
 }
 
+TEST(Timers, ArmedOnANodeTheWalkHasAlreadyPassed) {
+    Rig rig;
+    // first (and its child, quiet so far) come before second in the walk.
+    Node* first = rig.scene->add_child(Node::create(), 0);
+    Node* quiet_child = first->add_child(Node::create());
+    Node* second = rig.scene->add_child(Node::create(), 1);
+    int fired = 0;
+    second->schedule_once(
+        [&] {
+            first->schedule_once([&] { ++fired; }, 0);
+            quiet_child->schedule([&] { ++fired; }, 0.05f);
+        },
+        0);
+    rig.tick();
+    EXPECT_EQ(fired, 0);
+    rig.tick();
+    EXPECT_EQ(fired, 1);
+    rig.tick(3);
+    EXPECT_EQ(fired, 2) << "the repeating one, 3 frames after it was armed";
+}
+
 TEST(Timers, FireAfterTheFramesActions) {
     Rig rig;
     Node* n = rig.scene->add_child(Node::create());
