@@ -326,8 +326,9 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
 
 namespace {
 
-// The `parlour` program in a window and headless, the same moment of the same performance:
-// the window's picture matches the headless one within a small pixel tolerance.
+// The `parlour` program in a window (recording, with a seed it picks itself) and headless with
+// that seed: the window's picture of a moment matches the headless one within a small pixel
+// tolerance.
 TEST(RealWindowProgram, AWindowScreenshotMatchesTheHeadlessOne) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
     std::string folder = platform_test::make_temp_folder("window_program");
@@ -338,13 +339,20 @@ TEST(RealWindowProgram, AWindowScreenshotMatchesTheHeadlessOne) {
             path, "at 1.2 screenshot " + folder + "/" + tag + ".png\nat 1.25 quit\n");
         return path;
     };
+    // Recording without --seed: the program picks a seed and writes it down.
+    std::string recording = folder + "/recording.txt";
     platform_test::ProgramRun window =
-        platform_test::run_parlour({"--size", "768x1024", "--mute", "--seed", "3", "--assets",
-                                    assets, "--script", script("window")},
+        platform_test::run_parlour({"--size", "768x1024", "--mute", "--record", recording,
+                                    "--assets", assets, "--script", script("window")},
                                    {"SDL_AUDIODRIVER=dummy"});
     ASSERT_EQ(window.exit_code, 0) << window.err;
+    std::string header = platform_test::read_file(recording);
+    std::size_t at = header.find("\n# seed ");
+    ASSERT_NE(at, std::string::npos) << header;
+    std::string seed = header.substr(at + 8, header.find('\n', at + 1) - at - 8);
+    ASSERT_FALSE(seed.empty());
     platform_test::ProgramRun headless = platform_test::run_parlour(
-        {"--headless", "--seed", "3", "--assets", assets, "--script", script("headless")});
+        {"--headless", "--seed", seed, "--assets", assets, "--script", script("headless")});
     ASSERT_EQ(headless.exit_code, 0) << headless.err;
     platform_test::ImageDiff d =
         platform_test::compare_png(folder + "/window.png", folder + "/headless.png");
