@@ -13,6 +13,8 @@ Application::Application(Services services) : director_(services) {
 }
 
 Application::~Application() {
+    // The screens go first, while they can still reach the application.
+    director_.shut_down();
     if (g_instance == this) g_instance = nullptr;
 }
 

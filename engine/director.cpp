@@ -11,10 +11,18 @@ namespace engine {
 Director::Director(Services services) : services_(services) {}
 
 Director::~Director() {
+    shut_down();
+}
+
+void Director::shut_down() {
     claims_.clear();
-    pending_.reset();
-    discarded_.clear();
-    running_.reset();
+    touch_active_ = false;
+    std::unique_ptr<Scene> pending = std::move(pending_);
+    std::vector<std::unique_ptr<Scene>> discarded = std::move(discarded_);
+    std::unique_ptr<Scene> running = std::move(running_);
+    pending.reset();
+    discarded.clear();
+    running.reset();
 }
 
 void Director::set_view(std::unique_ptr<View> view) {

@@ -56,6 +56,9 @@ public:
     // --- ending ----------------------------------------------------------------------------
     void end() { end_requested_ = true; }  // the host sees the request and quits
     bool end_requested() const { return end_requested_; }
+    // Destroys every scene (running, pending, replaced) and drops the current touch at once.
+    // The application calls it as it goes, so screens never outlive it; never from a handler.
+    void shut_down();
 
     // --- input (scene coordinates: design units, origin bottom left) -----------------------
     // A touch that begins outside the design rectangle is not dispatched at all. Listeners are

@@ -297,6 +297,28 @@ class App : public Application {
     void application_will_enter_foreground() override {}
 };
 
+// Reports whether the application could still be reached while it was being destroyed.
+class ReachesApp : public Scene {
+  public:
+    explicit ReachesApp(bool* reached) : reached_(reached) {}
+    ~ReachesApp() override { *reached_ = Application::instance() != nullptr; }
+
+  private:
+    bool* reached_;
+};
+
+TEST(ApplicationObject, ScenesGoBeforeTheInstanceIsCleared) {
+    testing::RecordingServices rec;
+    bool running_reached = false, pending_reached = false;
+    {
+        App app(rec.services());
+        app.director().run_with_scene(std::make_unique<ReachesApp>(&running_reached));
+        app.director().replace_scene(std::make_unique<ReachesApp>(&pending_reached));
+    }
+    EXPECT_TRUE(running_reached);
+    EXPECT_TRUE(pending_reached);
+}
+
 TEST(ApplicationObject, InstanceAndOpenUrl) {
     testing::RecordingServices rec;
     EXPECT_EQ(Application::instance(), nullptr);
