@@ -41,10 +41,37 @@ void Performance::step() {
     ++frame_;
 }
 
-void Performance::draw() {
+namespace {
+bool same_affine(const engine::Affine& a, const engine::Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+}  // namespace
+
+bool Performance::picture_changed() {
     items_.clear();
     app_.director().collect_draw_list(items_);
+    bool changed = items_.size() != last_drawn_.size();
+    for (std::size_t i = 0; !changed && i < items_.size(); ++i) {
+        const engine::DrawItem& a = items_[i];
+        const Drawn& b = last_drawn_[i];
+        changed = a.kind != b.item.kind || !same_affine(a.transform, b.item.transform) ||
+                  a.size != b.item.size || a.font_size != b.item.font_size ||
+                  a.color != b.item.color || a.fan != b.item.fan ||
+                  (a.name ? *a.name : std::string()) != b.name ||
+                  (a.font ? *a.font : std::string()) != b.font;
+    }
+    return changed;
+}
+
+void Performance::draw() {
+    picture_changed();
     drawer_.draw(renderer_, textures_, mapping_(), items_);
+    last_drawn_.clear();
+    for (const engine::DrawItem& item : items_) {
+        Drawn d{item, item.name ? *item.name : std::string(), item.font ? *item.font : ""};
+        d.item.name = d.item.font = nullptr;
+        last_drawn_.push_back(std::move(d));
+    }
 }
 
 void Performance::touch_down(engine::Vec2 p) {
@@ -64,6 +91,7 @@ void Performance::screenshot(const std::string& file) {
     draw();
     ViewMapping m = mapping_();
     std::string error = save_screenshot(renderer_, m.viewport(), m.design(), file);
+    last_drawn_.clear();  // the window draws its next frame again, whatever it shows
     if (!error.empty()) {
         std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",
                      static_cast<unsigned long long>(frame_), error.c_str());

@@ -37,6 +37,9 @@ class Performance : public CommandTarget {
     void step();
     // Draws the current state into the renderer (not presented).
     void draw();
+    // Collects the draw list and tells whether it differs from the one drawn last, so a
+    // window showing a still picture need not draw it again.
+    bool picture_changed();
 
     std::uint64_t frame() const { return frame_; }
     bool quit_requested() const { return quit_; }
@@ -62,6 +65,11 @@ class Performance : public CommandTarget {
     InputRecorder* recorder_ = nullptr;
     DrawListRenderer drawer_;
     std::vector<engine::DrawItem> items_;
+    struct Drawn {
+        engine::DrawItem item;
+        std::string name, font;
+    };
+    std::vector<Drawn> last_drawn_;
     std::uint64_t frame_ = 0;
     double step_ = 1.0 / 60.0;
     bool quit_ = false;

@@ -97,7 +97,8 @@ bool WindowLoop::run_once() {
         performance_.step();
         if (performance_.ended()) return false;
     }
-    if (steps > 0 || dirty_) {
+    // A still picture is not drawn again (an idle screen costs next to nothing).
+    if ((steps > 0 && performance_.picture_changed()) || dirty_) {
         performance_.draw();
         SDL_RenderPresent(window_.renderer());
         dirty_ = false;
