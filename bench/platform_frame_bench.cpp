@@ -159,11 +159,22 @@ BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                g_ns_per_frame[r.benchmark_name()] = r.GetAdjustedRealTime();
+        // One figure per benchmark: the mean when repetitions are asked for.
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
+                mean_seen_[name] = true;
+                g_ns_per_frame[name] = r.GetAdjustedRealTime();
+            } else if (r.run_type == Run::RT_Iteration && !mean_seen_[name]) {
+                g_ns_per_frame[name] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
+
+  private:
+    std::map<std::string, bool> mean_seen_;
 };
 
 }  // namespace
