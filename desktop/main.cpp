@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         config.script = std::move(script.commands);
+        // A recording names its seed: replaying it needs no --seed.
+        if (!o.seed) o.seed = script.seed;
     }
     config.asset_folder = o.assets.value_or(desktop::default_asset_folder());
     std::string problem = desktop::check_assets(config.asset_folder);

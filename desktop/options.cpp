@@ -41,7 +41,8 @@ const char* usage_text() {
            "  --mute             start with the sound off (M toggles it)\n"
            "  --log              the game's debug log on stderr\n"
            "  --headless         no window and no audio: fixed 1/60 s steps, as fast as possible\n"
-           "  --script FILE      play an input script (in real time in a window)\n"
+           "  --script FILE      play an input script (in real time in a window); the seed\n"
+           "                     a recording names is used unless --seed is given\n"
            "  --record FILE      record the player's input as a script (with its seed)\n"
            "Keys: Escape or Backspace is the back key; F11 fullscreen; M mute.\n";
 }

@@ -11,6 +11,8 @@ std::optional<std::string> find_font_file(const std::string& family) {
     std::optional<std::string> file;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (pattern) {
+        // Outline fonts only: SDL_ttf cannot open bitmap fonts.
+        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
         FcConfigSubstitute(config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;

@@ -90,7 +90,17 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
         pos = (nl == std::string_view::npos) ? text.size() + 1 : nl + 1;
         ++line_number;
-        std::string_view body = raw.substr(0, raw.find('#'));
+        std::size_t hash = raw.find('#');
+        if (hash != std::string_view::npos && !result.seed) {
+            std::vector<std::string> c = split_words(raw.substr(hash + 1));
+            if (c.size() == 2 && c[0] == "seed" &&
+                c[1].find_first_not_of("0123456789") == std::string::npos) {
+                errno = 0;
+                unsigned long long v = std::strtoull(c[1].c_str(), nullptr, 10);
+                if (errno == 0) result.seed = v;
+            }
+        }
+        std::string_view body = raw.substr(0, hash);
         std::vector<std::string> w = split_words(body);
         if (w.empty()) continue;
 

@@ -1,6 +1,6 @@
 // Input scripts: a text file of timed commands that drive a performance, as a player would.
 //
-//   # comment (also after a command)
+//   # comment (also after a command); "# seed N" names the seed of a recorded performance
 //   at 1.5 touch 384 512        began and ended at one point (design units, origin bottom left)
 //   at 2 down 100 200 | at 2.1 move 110 200 | at 2.2 up 110 200
 //   at 3 key back
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,9 @@ struct Command {
 };
 
 struct ScriptParse {
-    std::vector<Command> commands;  // in time order (equal times keep their line order)
-    std::string error;              // empty when the script is good
+    std::vector<Command> commands;      // in time order (equal times keep their line order)
+    std::optional<std::uint64_t> seed;  // from a "# seed N" comment line (recordings have one)
+    std::string error;                  // empty when the script is good
     bool ok() const { return error.empty(); }
 };
 

@@ -49,6 +49,26 @@ TEST(InputScript, GoodLinesBecomeCommandsInTimeOrder) {
               (std::vector<std::string>{"shot start.png", "down -10,20", "move 30,1100", "up 30,40",
                                         "down 384,512", "up 384,512", "quit", "back"}));
     EXPECT_EQ(r.commands[4].line, 4);
+    EXPECT_FALSE(r.seed);
+}
+
+TEST(InputScript, ARecordingNamesItsSeed) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint64_t> seed;
+    };
+    const Case kCases[] = {
+        {"# parlour input recording\n# seed 18446744073709551615\nat 0 quit\n",
+         18446744073709551615ull},
+        {"at 0 quit # seed 5\n# seed 6\n", 5},
+        {"# seed 99999999999999999999\n", std::nullopt},  // too big for 64 bits
+        {"# seed -3\n# seeds 4\n# seed 1 2\n", std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        platform::ScriptParse r = parse_script(c.text, "rec");
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.seed, c.seed) << c.text;
+    }
 }
 
 TEST(InputScript, BadLinesAreRejectedWithTheirLineNumber) {
