@@ -17,6 +17,8 @@ bool write_png(const std::string& path, int w, int h,
 // sound as a bare MP3 header. Returns the folder.
 std::string write_manifest_assets(const std::string& folder);
 void write_file(const std::string& path, const std::string& bytes);
+// A quiet 16-bit mono 22050 Hz tone as a WAV file, `seconds` long.
+void write_wav(const std::string& path, double seconds);
 std::string read_file(const std::string& path);
 
 }  // namespace platform_test

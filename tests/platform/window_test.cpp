@@ -1,8 +1,9 @@
 // A real window under X (the test command runs an Xvfb server): real clicks through xdotool
 // land on the right design coordinates at two window sizes, Escape arrives as the back key
 // and F11 does not, unmapping and mapping the window (minimise and restore) pause and resume
-// the game, and a recorded performance replays headless to the same pictures.
+// the game and its music, and a recorded performance replays headless to the same pictures.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -114,6 +115,7 @@ class RealWindow : public ::testing::Test {
     }
     void TearDown() override {
         loop_.reset();
+        mixer_.reset();
         performance_.reset();
         textures_.reset();
         window_.reset();
@@ -141,7 +143,8 @@ class RealWindow : public ::testing::Test {
         performance_ = std::make_unique<platform::Performance>(
             *app_, window_->renderer(), *textures_, [win] { return win->mapping(); },
             std::move(script), recorder);
-        loop_ = std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, nullptr);
+        loop_ =
+            std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, mixer_.get());
         pump_until([] { return false; }, 0.2);
         std::string found = run("xdotool search --sync --name '^" + app_->title + "$'");
         xid_ = found.substr(0, found.find('\n'));
@@ -175,6 +178,7 @@ class RealWindow : public ::testing::Test {
     std::unique_ptr<platform::TextureCache> textures_;
     std::unique_ptr<platform::Performance> performance_;
     std::unique_ptr<platform::WindowLoop> loop_;
+    std::unique_ptr<platform::MixerAudio> mixer_;  // music on SDL's dummy audio device
     std::string xid_;
 };
 
@@ -234,12 +238,18 @@ TEST_F(RealWindow, EscapeIsTheBackKeyAndF11StaysWithTheHost) {
 }
 
 TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform_test::write_wav(folder_ + "/music.wav", 3.0);
+    mixer_ = std::make_unique<platform::MixerAudio>(folder_);
+    ASSERT_TRUE(mixer_->available());
+    mixer_->play_music("music.wav", true);
     open(768, 1024);
     ASSERT_TRUE(pump_until([&] { return performance_->frame() > 5; }));
     run("xdotool windowminimize " + xid_);  // with a window manager
     run("xdotool windowunmap " + xid_);     // and without one
     ASSERT_TRUE(pump_until([&] { return loop_->in_background(); })) << "not in the background";
     EXPECT_FALSE(app_->director().is_animating());
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "the music plays on in the background";
     std::uint64_t frame = performance_->frame();
     double game_time = app_->director().game_time();
     pump_until([] { return false; }, 0.5);
@@ -249,6 +259,7 @@ TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
     run("xdotool windowmap " + xid_);
     ASSERT_TRUE(pump_until([&] { return !loop_->in_background(); })) << "not restored";
     EXPECT_TRUE(app_->director().is_animating());
+    EXPECT_EQ(Mix_PausedMusic(), 0);
     ASSERT_TRUE(pump_until([&] { return performance_->frame() > frame + 5; }));
     // Time goes on where it stopped: no fast-forward over the half second away.
     EXPECT_LT(app_->director().game_time() - game_time, 0.35);
