@@ -8,10 +8,27 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 #include "app/asset_manifest.h"
 
 namespace platform_test {
+
+namespace {
+// Removes the test's folders when the test program ends.
+struct TempFolders {
+    std::vector<std::filesystem::path> made;
+    ~TempFolders() {
+        std::error_code ec;
+        for (const auto& p : made) std::filesystem::remove_all(p, ec);
+    }
+};
+TempFolders& temp_folders() {
+    static TempFolders folders;
+    return folders;
+}
+}  // namespace
 
 std::string make_temp_folder(const std::string& tag) {
     static int counter = 0;
@@ -20,6 +37,7 @@ std::string make_temp_folder(const std::string& tag) {
         ("parlour_" + tag + "_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);
+    temp_folders().made.push_back(p);
     return p.string();
 }
 
