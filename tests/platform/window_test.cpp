@@ -268,7 +268,7 @@ TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
 TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
     std::string rec_path = folder_ + "/rec.txt";
     std::vector<platform::Command> shots;
-    for (double t : {0.9, 1.6}) {
+    for (double t : {2.5, 3.0}) {
         platform::Command c;
         c.kind = platform::Command::Kind::Screenshot;
         c.seconds = t;
@@ -288,8 +288,8 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
         run("xdotool mousemove --window " + xid_ + " 500 700 mousedown 1 mousemove --window " +
             xid_ + " 520 690 mouseup 1");
         ASSERT_TRUE(pump_until([&] { return probe->ended.size() == 2; }));
-        ASSERT_LT(performance_->frame(), 50u) << "the machine is too slow for this test";
-        ASSERT_TRUE(pump_until([&] { return performance_->frame() > 100; }));
+        ASSERT_LT(performance_->frame(), 140u) << "the clicks came after the first screenshot";
+        ASSERT_TRUE(pump_until([&] { return performance_->frame() > 185; }, 5.0));
         loop_.reset();
         performance_.reset();
         textures_.reset();
