@@ -1,16 +1,17 @@
 // Platform frame cost: a 45-sprite scene (background, 40 cards of which a few are turned, four
 // pulsing buttons) updated by the director and drawn offscreen by the platform's draw-list
 // renderer with SDL's software renderer, beside plain SDL2 calls drawing the same textures the
-// same way (the same copies, rectangles and angles). Prints both and their ratio (target:
-// at most 1.25).  Run in a Release build: ./bench/bench_platform_frame
+// same way (the same copies, rectangles and angles). Prints both, and their ratio measured
+// with the two interleaved frame by frame (target: at most 1.25).  Run in a Release build:
+// ./bench/bench_platform_frame
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,31 +105,25 @@ Fixture& fixture() {
     return f;
 }
 
-std::map<std::string, double> g_ns_per_frame;
-
-void BM_PlatformFrame(benchmark::State& state) {
-    Fixture& f = fixture();
-    platform::DrawListRenderer drawer;
-    std::vector<engine::DrawItem> items;
-    for (auto _ : state) {
-        f.director->tick(kStep);
-        items.clear();
-        f.director->collect_draw_list(items);
-        drawer.draw(f.renderer, *f.textures, f.mapping, items);
-        SDL_RenderFlush(f.renderer);
-    }
-    state.counters["sprites"] = double(items.size());
+// One frame of the game's way: a director step, the draw list, the platform's renderer.
+std::size_t platform_frame(Fixture& f, platform::DrawListRenderer& drawer,
+                           std::vector<engine::DrawItem>& items) {
+    f.director->tick(kStep);
+    items.clear();
+    f.director->collect_draw_list(items);
+    drawer.draw(f.renderer, *f.textures, f.mapping, items);
+    SDL_RenderFlush(f.renderer);
+    return items.size();
 }
-BENCHMARK(BM_PlatformFrame)->Unit(benchmark::kMicrosecond);
 
 // The same copies with plain SDL2 calls: the rectangles and angles worked out once.
-void BM_PlainSdlFrame(benchmark::State& state) {
-    Fixture& f = fixture();
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_FRect dst;
-        double angle;
-    };
+struct Copy {
+    SDL_Texture* texture;
+    SDL_FRect dst;
+    double angle;
+};
+
+std::vector<Copy> plain_copies(Fixture& f) {
     std::vector<Copy> copies;
     std::vector<engine::DrawItem> items;
     f.director->collect_draw_list(items);
@@ -137,60 +132,80 @@ void BM_PlainSdlFrame(benchmark::State& state) {
             platform::place_copy(f.mapping.design_to_pixel() * item.transform, item.size);
         copies.push_back({f.textures->image(*item.name), {p.x, p.y, p.w, p.h}, p.angle});
     }
-    SDL_Rect clip{0, 0, 768, 1024};
-    for (auto _ : state) {
-        SDL_RenderSetClipRect(f.renderer, nullptr);
-        SDL_SetRenderDrawColor(f.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(f.renderer);
-        SDL_RenderSetClipRect(f.renderer, &clip);
-        for (const Copy& c : copies) {
-            if (c.angle == 0)
-                SDL_RenderCopyF(f.renderer, c.texture, nullptr, &c.dst);
-            else
-                SDL_RenderCopyExF(f.renderer, c.texture, nullptr, &c.dst, c.angle, nullptr,
-                                  SDL_FLIP_NONE);
-        }
-        SDL_RenderFlush(f.renderer);
+    return copies;
+}
+
+void plain_frame(Fixture& f, const std::vector<Copy>& copies) {
+    static const SDL_Rect clip{0, 0, 768, 1024};
+    SDL_RenderSetClipRect(f.renderer, nullptr);
+    SDL_SetRenderDrawColor(f.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(f.renderer);
+    SDL_RenderSetClipRect(f.renderer, &clip);
+    for (const Copy& c : copies) {
+        if (c.angle == 0)
+            SDL_RenderCopyF(f.renderer, c.texture, nullptr, &c.dst);
+        else
+            SDL_RenderCopyExF(f.renderer, c.texture, nullptr, &c.dst, c.angle, nullptr,
+                              SDL_FLIP_NONE);
     }
+    SDL_RenderFlush(f.renderer);
+}
+
+void BM_PlatformFrame(benchmark::State& state) {
+    Fixture& f = fixture();
+    platform::DrawListRenderer drawer;
+    std::vector<engine::DrawItem> items;
+    std::size_t sprites = 0;
+    for (auto _ : state) sprites = platform_frame(f, drawer, items);
+    state.counters["sprites"] = double(sprites);
+}
+BENCHMARK(BM_PlatformFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainSdlFrame(benchmark::State& state) {
+    Fixture& f = fixture();
+    std::vector<Copy> copies = plain_copies(f);
+    for (auto _ : state) plain_frame(f, copies);
     state.counters["sprites"] = double(copies.size());
 }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // One figure per benchmark: the mean when repetitions are asked for.
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
-                mean_seen_[name] = true;
-                g_ns_per_frame[name] = r.GetAdjustedRealTime();
-            } else if (r.run_type == Run::RT_Iteration && !mean_seen_[name]) {
-                g_ns_per_frame[name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
+// Both, one after the other in every iteration, so a busy machine slows both alike: the ratio.
+double g_ratio = 0;
 
-  private:
-    std::map<std::string, bool> mean_seen_;
-};
+void BM_PlatformOverPlain(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Fixture& f = fixture();
+    platform::DrawListRenderer drawer;
+    std::vector<engine::DrawItem> items;
+    std::vector<Copy> copies = plain_copies(f);
+    Clock::duration ours{}, plain{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        platform_frame(f, drawer, items);
+        auto t1 = Clock::now();
+        plain_frame(f, copies);
+        auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+    }
+    double n = double(state.iterations());
+    state.counters["platform_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
+    state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count() / n;
+    g_ratio = plain.count() > 0 ? double(ours.count()) / double(plain.count()) : 0;
+    state.counters["ratio"] = g_ratio;
+}
+BENCHMARK(BM_PlatformOverPlain)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto engine_it = g_ns_per_frame.find("BM_PlatformFrame");
-    auto plain_it = g_ns_per_frame.find("BM_PlainSdlFrame");
-    if (engine_it != g_ns_per_frame.end() && plain_it != g_ns_per_frame.end() &&
-        plain_it->second > 0)
+    benchmark::RunSpecifiedBenchmarks();
+    if (g_ratio > 0)
         std::printf(
             "frame cost ratio (platform update + draw / plain SDL2 draw): %.3f "
             "(target <= 1.25)\n",
-            engine_it->second / plain_it->second);
+            g_ratio);
     benchmark::Shutdown();
     return 0;
 }
