@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/seeded_random.h"
 #include "engine/services.h"
 
 namespace engine::testing {
@@ -84,20 +85,7 @@ private:
     std::function<std::uint32_t(std::size_t)> f_;
 };
 
-// A small deterministic generator (splitmix64) for seeded runs and robot players.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    std::uint32_t next() override {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
-    }
-
-private:
-    std::uint64_t state_;
-};
+using engine::SeededRandom;
 
 // All the doubles together, with a Services view of them.
 struct RecordingServices {
