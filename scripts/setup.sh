@@ -10,7 +10,7 @@ packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-dejavu-core
+  libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   libcairo2-dev libmp3lame-dev libmpg123-dev
   default-jdk-headless
   xvfb xdotool x11-utils
