@@ -20,6 +20,16 @@ engine::Services& Screen::services() {
     return director().services();
 }
 
+Random Screen::model_random() {
+    return [] { return services().random ? services().random->next() : 0u; };
+}
+
+Log Screen::model_log() {
+    return [](const std::string& line) {
+        if (services().log) services().log->write(line);
+    };
+}
+
 void Screen::read_layout() {
     win_size = director().win_size();
     vertical_layout_scale = win_size.height / 1024;

@@ -11,6 +11,7 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/touch.h"
+#include "tricks/common/model_hooks.h"
 
 namespace parlour {
 
@@ -56,6 +57,11 @@ class Screen : public engine::Layer {
     void wire_touch(const char* touch_end_format);
     // Key wiring: switches key input on (every screen but the loading screen).
     void wire_keys() { set_keyboard_enabled(true); }
+
+    // The trick models' hooks onto the engine's random source (no source draws zeros) and
+    // debug log.
+    static Random model_random();
+    static Log model_log();
 
     static engine::Director& director();
     static engine::Services& services();

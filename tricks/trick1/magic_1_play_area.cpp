@@ -47,16 +47,6 @@ constexpr float kPulseScale = 0.9f;
 
 }  // namespace
 
-Log Magic_1_Play_Area::model_log() {
-    return [](const std::string& line) {
-        if (services().log) services().log->write(line);
-    };
-}
-
-Random Magic_1_Play_Area::model_random() {
-    return [] { return services().random ? services().random->next() : 0u; };
-}
-
 std::unique_ptr<Magic_1_Play_Area> Magic_1_Play_Area::create() {
     return create_screen<Magic_1_Play_Area>();
 }

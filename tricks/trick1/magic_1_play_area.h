@@ -37,9 +37,6 @@ class Magic_1_Play_Area : public Screen {
     const Magic_1_Logic& logic() const { return magic_1_logic; }
 
   private:
-    // The model's hooks: the engine's random source and debug log.
-    static Random model_random();
-    static Log model_log();
     void press_row_button(int t, int w);
     void run_deal_step();
     void apply_placement(const Magic_1_Placement& placement);

@@ -59,7 +59,7 @@ bool Magic_2_3_Play_Area::init() {
         second_seen_cards[static_cast<std::size_t>(n)] = card;
     }
 
-    const int layout = Magic_2_Logic::choose_reveal_layout(random(), log());
+    const int layout = Magic_2_Logic::choose_reveal_layout(model_random(), model_log());
     schedule_once([this, layout] { reveal_step(layout); }, kRevealStepDelay);
 
     wire_touch(kTouchEndFormat);
@@ -68,7 +68,7 @@ bool Magic_2_3_Play_Area::init() {
 }
 
 void Magic_2_3_Play_Area::reveal_step(int layout) {
-    placements = Magic_2_Logic::reveal_deal(layout, random(), log());
+    placements = Magic_2_Logic::reveal_deal(layout, model_random(), model_log());
     for (const Card_Placement& placement : placements) {
         engine::Sprite* card = second_seen_card(placement.card_number);
         if (!card) continue;

@@ -83,7 +83,7 @@ bool Magic_2_Play_Area::init() {
         second_seen_cards[static_cast<std::size_t>(n)] = card;
     }
 
-    placements = Magic_2_Logic::first_deal(random(), log());
+    placements = Magic_2_Logic::first_deal(model_random(), model_log());
     for (const Card_Placement& placement : placements) {
         engine::Sprite* card = first_seen_card(placement.card_number);
         if (!card) continue;

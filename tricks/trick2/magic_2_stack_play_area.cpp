@@ -53,14 +53,4 @@ void Magic_2_Stack_Layer::stack(std::unique_ptr<Magic_2_Stack_Layer> layer, int 
     add_child(std::move(layer), z);
 }
 
-Random Magic_2_Stack_Layer::random() const {
-    return [] { return services().random ? services().random->next() : 0u; };
-}
-
-Log Magic_2_Stack_Layer::log() const {
-    return [](const std::string& line) {
-        if (services().log) services().log->write(line);
-    };
-}
-
 }  // namespace parlour

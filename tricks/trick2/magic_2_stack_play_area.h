@@ -33,10 +33,6 @@ class Magic_2_Stack_Layer : public Screen {
     // Adds the next layer as a child at z, handing it this performance's flow.
     void stack(std::unique_ptr<Magic_2_Stack_Layer> layer, int z);
 
-    // The model's hooks onto the engine's random source and debug log.
-    Random random() const;
-    Log log() const;
-
   private:
     Magic_2_Flow own_flow_;
     Magic_2_Flow* flow_ = &own_flow_;

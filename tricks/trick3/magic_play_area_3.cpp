@@ -90,16 +90,6 @@ constexpr float kRevealGrowTime = 0.3f;
 
 }  // namespace
 
-Log Magic_Play_Area_3::model_log() {
-    return [](const std::string& line) {
-        if (services().log) services().log->write(line);
-    };
-}
-
-Random Magic_Play_Area_3::model_random() {
-    return [] { return services().random ? services().random->next() : 0u; };
-}
-
 std::unique_ptr<Magic_Play_Area_3> Magic_Play_Area_3::create() {
     return create_screen<Magic_Play_Area_3>();
 }

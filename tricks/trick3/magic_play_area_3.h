@@ -41,9 +41,6 @@ class Magic_Play_Area_3 : public Screen {
     const Magic_3_Logic& logic() const { return magic_3_logic; }
 
   private:
-    // The model's hooks: the engine's random source and debug log.
-    static Random model_random();
-    static Log model_log();
     void deal_step();
     void answer_row();
     void answer_column();
