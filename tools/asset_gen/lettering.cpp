@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/asset_manifest.h"
 #include "tools/asset_gen/card_painter.h"
 #include "tools/asset_gen/paint.h"
 #include "tools/asset_gen/painters.h"
@@ -46,10 +47,10 @@ constexpr Words kWords[] = {
     {"text_panel_text3.png", "Press the row\nyour card is in", ""},
     // Trick 3's prompts on its panel.
     {"Think-of-any-card-.png", "Think of any card", ""},
-    {"Press-Number-which---your-card-in-rowpng.png", "Press the number of the row\nyour card is in",
+    {"Press-Number-which---your-card-in-rowpng.png", "Press the number of the\nrow your card is in",
      ""},
     {"Press-Number-which---your-card-in-column-.png",
-     "Press the number of the column\nyour card is in", ""},
+     "Press the number of the\ncolumn your card is in", ""},
     {"Press-Show-.png", "Press Show", ""},
     // Trick 2's instructions under the cards and its message between them.
     {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
@@ -70,6 +71,35 @@ const Words& words(std::string_view image) {
     return kNone;
 }
 
+// A line of lettering that the game shows on a text panel: where the screen puts the text
+// image and where it puts the panel (centres, design units, y up). The two centres differ by a
+// few units, so the lettering is drawn round the panel's centre, not the image's.
+struct PanelSeat {
+    std::string_view text;
+    std::string_view panel;
+    double text_x, text_y;
+    double panel_x, panel_y;
+};
+
+constexpr PanelSeat kPanelSeats[] = {
+    // Trick 1's three texts on its panel.
+    {"text_panel_text1.png", "taxt-panel.png", 379.007782, 170.560837, 387.993011, 168.564102},
+    {"text_panel_text2.png", "taxt-panel.png", 379.007782, 170.560837, 387.993011, 168.564102},
+    {"text_panel_text3.png", "taxt-panel.png", 380.006134, 168.564102, 387.993011, 168.564102},
+    // Trick 3's four prompts on its panel; the think prompt stands ten units lower.
+    {"Think-of-any-card-.png", "taxt_panel.png", 200.3013, 96.682175, 206.291473, 108.662483},
+    {"Press-Number-which---your-card-in-rowpng.png", "taxt_panel.png", 200.3013, 106.665771,
+     206.291473, 108.662483},
+    {"Press-Number-which---your-card-in-column-.png", "taxt_panel.png", 200.3013, 106.665771,
+     206.291473, 108.662483},
+    {"Press-Show-.png", "taxt_panel.png", 200.3013, 106.665771, 206.291473, 108.662483},
+};
+
+// The clear room kept between a panel's edge and its lettering: the gold rules lie within
+// the outer 10 units and the rounded corners take more at the sides.
+constexpr double kPanelMarginX = 28;
+constexpr double kPanelMarginY = 18;
+
 // The digit at the end of a numbered name such as "Choose_number_02.png".
 int trailing_number(std::string_view name) {
     const size_t dot = name.rfind('.');
@@ -89,6 +119,21 @@ void flourish(cairo_t* cr, double cx, double cy, double half, bool left) {
     cairo_stroke(cr);
     cairo_arc(cr, cx + d * half, cy, 3.5, 0, 2 * M_PI);
     cairo_fill(cr);
+}
+
+// Bold serif lettering at the wanted size, or smaller to fit the room; a long line that would
+// have to shrink much is set in the condensed face instead.
+TextStyle fit_lettering(cairo_t* cr, std::string_view text, double wanted, double room) {
+    TextStyle style{Face::Serif, true, false, wanted};
+    style.size = fit_size(cr, text, style, room);
+    if (style.size < wanted * 0.8)
+        style = {Face::SerifCondensed, true, false,
+                 fit_size(cr, text, TextStyle{Face::SerifCondensed, true, false, wanted}, room)};
+    return style;
+}
+
+int line_count(std::string_view text) {
+    return 1 + int(std::count(text.begin(), text.end(), '\n'));
 }
 
 }  // namespace
@@ -266,31 +311,43 @@ void paint_text_panel(cairo_t* cr, int w, int h, std::string_view) {
         }
 }
 
+void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name) {
+    const Words& t = words(name);
+    const PanelSeat* seat = nullptr;
+    for (const PanelSeat& s : kPanelSeats)
+        if (s.text == name) seat = &s;
+    const AssetEntry* panel = seat ? find_asset(seat->panel) : nullptr;
+    // The panel's centre in this image (y down), and the room round it that lies inside both
+    // the panel, less its margins, and this image.
+    double cx = w / 2.0, cy = h / 2.0, half_w = w / 2.0, half_h = h / 2.0;
+    if (panel) {
+        cx += seat->panel_x - seat->text_x;
+        cy -= seat->panel_y - seat->text_y;
+        half_w = std::min({panel->width / 2.0 - kPanelMarginX, cx, w - cx});
+        half_h = std::min({panel->height / 2.0 - kPanelMarginY, cy, h - cy});
+    }
+    // As large as fits the room's width and, with its outline, its height.
+    const double line_gap = 1.18;
+    const double wanted = h * 0.5;
+    const double reach =
+        ink_half_height(cr, t.text, TextStyle{Face::Serif, true, false, wanted}, line_gap) +
+        wanted * 0.05;
+    const TextStyle style =
+        fit_lettering(cr, t.text, wanted * std::min(1.0, half_h / reach), 2 * half_w);
+    draw_text(cr, t.text, style, cx, cy, Fill::Cream, std::max(1.2, style.size * 0.05), line_gap);
+}
+
 void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
     const Words& t = words(name);
     // Trick 2's lines stand on the baize without a panel, so they bring a soft ribbon.
-    const bool ribbon = name == "Your-card-is-gone.png" || name == "just-think-on-it.png" ||
-                        name == "select-and-think-on-one.png" ||
-                        name == "You-can-see-6-diffrent-cards.png" ||
-                        name == "its-time-to-find-the-card-on-your-mind.png";
-    const int lines = 1 + int(std::count(t.text.begin(), t.text.end(), '\n'));
-    TextStyle style{Face::Serif, true, false, h * (lines == 1 ? 0.5 : 0.36)};
-    const double room = ribbon ? w - h * 1.1 : w * 0.96;
-    if (ribbon) {
-        rounded_rect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2.0);
-        cairo_set_source_rgba(cr, kNight.r, kNight.g, kNight.b, 0.72);
-        cairo_fill_preserve(cr);
-        set_rgb(cr, kGold, 0.9);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
-    // Long lines that would have to shrink much are set in the condensed face instead.
-    const double wanted = style.size;
-    style.size = fit_size(cr, t.text, style, room);
-    if (style.size < wanted * 0.8) {
-        style.face = Face::SerifCondensed;
-        style.size = fit_size(cr, t.text, TextStyle{style.face, true, false, wanted}, room);
-    }
+    rounded_rect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2.0);
+    cairo_set_source_rgba(cr, kNight.r, kNight.g, kNight.b, 0.72);
+    cairo_fill_preserve(cr);
+    set_rgb(cr, kGold, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    const double wanted = h * (line_count(t.text) == 1 ? 0.5 : 0.36);
+    const TextStyle style = fit_lettering(cr, t.text, wanted, w - h * 1.1);
     const Fill fill = name == "Your-card-is-gone.png" ? Fill::Gold : Fill::Cream;
     draw_text(cr, t.text, style, w / 2.0, h / 2.0, fill, std::max(1.2, style.size * 0.05));
 }

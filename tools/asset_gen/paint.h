@@ -53,6 +53,9 @@ struct TextStyle {
 
 // Width of one line of text in the given style.
 double text_width(cairo_t* cr, std::string_view text, const TextStyle& style);
+// How far the ink of draw_text's lines reaches above or below their centre, whichever is more.
+double ink_half_height(cairo_t* cr, std::string_view text, const TextStyle& style,
+                       double line_gap = 1.18);
 // Largest size not above style.size at which every line fits in max_width.
 double fit_size(cairo_t* cr, std::string_view text, TextStyle style, double max_width);
 

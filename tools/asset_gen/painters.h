@@ -35,6 +35,7 @@ void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name);
 void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name);
 void paint_number(cairo_t* cr, int w, int h, std::string_view name);
 void paint_text_panel(cairo_t* cr, int w, int h, std::string_view name);
+void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name);
 void paint_caption(cairo_t* cr, int w, int h, std::string_view name);
 void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name);
 
