@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -232,6 +233,17 @@ TEST(Magic2Stack, EveryOpenLayerWritesItsOwnTouchEndLine) {
     };
     EXPECT_EQ(r.h.rec.log.lines, expect);
     EXPECT_EQ(r.effects(), 2u);  // Play and Continue only: the touch did nothing else
+
+    // All five open, topmost first: every layer claims the touch and sees it end.
+    r.h.advance(14.0);
+    r.press_second_continue();
+    r.h.tick();
+    ASSERT_EQ(r.root()->flow().state(), St::reveal);
+    r.h.rec.log.lines.clear();
+    r.h.tap({700, 1000});
+    const std::vector<std::string> all = {expect[0], expect[1], expect[0], expect[1], expect[1]};
+    EXPECT_EQ(r.h.rec.log.lines, all);
+    EXPECT_EQ(r.effects(), 3u);
 }
 
 // The parked Play again button waits below the design area; touches there are not dispatched,
@@ -285,6 +297,48 @@ TEST(Magic2Stack, TheLayersLoadTheFirstSeenAndSecondSeenCardImages) {
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(r.layer<Magic_2_3_Play_Area>()->second_seen_card(n)->image_name(),
                   "second_seen_card_0" + std::to_string(n) + ".png");
+}
+
+// In a window other than the design size every layer places its images by the layout rule:
+// x by W / 768, y by H / 1024, the same factors as x and y scale (Play again at 0.8 times them).
+// The performance is played through with touches at the scaled buttons.
+TEST(Magic2Stack, EveryLayerPlacesItsImagesByTheLayoutRule) {
+    constexpr float kH = 1.5f, kV = 0.5f;  // a 1152 x 512 window
+    Rig r(7, {768 * kH, 1024 * kV});
+    r.go_to(St::reveal);
+    r.h.advance(2.5);
+    ASSERT_EQ(r.root()->flow().state(), St::reveal);
+    auto check = [&](const engine::Sprite* s, float x, float y, float scale = 1) {
+        SCOPED_TRACE(s->image_name());
+        EXPECT_FLOAT_EQ(s->position().x, kH * x);
+        EXPECT_FLOAT_EQ(s->position().y, kV * y);
+        EXPECT_FLOAT_EQ(s->scale_x(), scale * kH);
+        EXPECT_FLOAT_EQ(s->scale_y(), scale * kV);
+    };
+    Magic_2_0_Play_Area* root = r.root();
+    check(root->background_image(), 384, 512);
+    check(root->play_button_image(), 384, 512);
+    check(root->menu_button_image(), 93.476768f, 830);
+    for (Magic_2_Text_Play_Area* t : std::initializer_list<Magic_2_Text_Play_Area*>{
+             r.layer<Magic_2_1_Play_Area>(), r.layer<Magic_2_2_Play_Area>()}) {
+        check(t->background_image(), 384, 512);
+        check(t->message_image(), 385.996307f, 594.863892f);
+        check(t->continue_button_image(), 389.989746f, 148.596909f);
+    }
+    Magic_2_Play_Area* display = r.layer<Magic_2_Play_Area>();
+    check(display->background_image(), 384, 512);
+    for (int i = 1; i <= 4; ++i)
+        check(display->instruction_image(i), i == 4 ? 390 : 407.960205f, 115.651016f);
+    for (const Card_Placement& p : display->deal())
+        check(display->first_seen_card(p.card_number), p.x, p.y);
+    for (int n = 1; n <= 5; ++n) check(display->second_seen_card(n), 20000, 2000);
+    Magic_2_3_Play_Area* reveal = r.layer<Magic_2_3_Play_Area>();
+    check(reveal->background_image(), 384, 512);
+    check(reveal->play_again_button_image(), 389.989746f, 110, 0.8f);
+    check(reveal->message_image(), 393.983185f, 495.027924f);
+    ASSERT_EQ(reveal->deal().size(), 5u);
+    for (const Card_Placement& p : reveal->deal())
+        check(reveal->second_seen_card(p.card_number), p.x, p.y);
 }
 
 // Random touches (on the buttons and anywhere), keys and waits: while the scene is trick 2,

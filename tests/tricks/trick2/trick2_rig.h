@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "engine/view.h"
 #include "tests/support/game_harness.h"
 #include "tricks/trick2/magic_2_0_play_area.h"
 #include "tricks/trick2/magic_2_1_play_area.h"
@@ -32,7 +33,14 @@ inline std::string layer_name(const engine::Node* n) {
 }
 
 struct Rig {
-    explicit Rig(std::uint64_t seed = 7) : h(seed) { h.run(Magic_2_0_Play_Area::createScene()); }
+    // window: the design size the view reports (the layout scales follow from it).
+    explicit Rig(std::uint64_t seed = 7, engine::Size window = {768, 1024}) : h(seed) {
+        auto view = std::make_unique<engine::View>("trick 2");
+        view->set_design_resolution_size(window.width, window.height,
+                                         engine::ResolutionPolicy::ShowAll);
+        h.director().set_view(std::move(view));
+        h.run(Magic_2_0_Play_Area::createScene());
+    }
 
     // Replaces the harness's random source with a scripted one (values by draw index).
     engine::testing::ScriptedRandom& script(std::vector<std::uint32_t> values) {
