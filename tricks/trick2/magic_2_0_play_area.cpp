@@ -31,11 +31,7 @@ bool Magic_2_0_Play_Area::init() {
 bool Magic_2_0_Play_Area::on_touch_began(const engine::Touch& touch) {
     const engine::Vec2 p = scene_point(touch);
     if (hit(menu_button, p)) send(Magic_2_Event::menu_pressed);
-    if (!play_used && hit(play_button, p)) {
-        const Magic_2_Effects effects = flow().handle(Magic_2_Event::play_pressed);
-        if (!effects.empty()) play_used = 1;
-        carry_out(effects);
-    }
+    if (!play_used && hit(play_button, p)) press(play_used, Magic_2_Event::play_pressed);
     return true;
 }
 

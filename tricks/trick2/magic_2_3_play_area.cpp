@@ -81,11 +81,8 @@ void Magic_2_3_Play_Area::reveal_step(int layout) {
 
 bool Magic_2_3_Play_Area::on_touch_began(const engine::Touch& touch) {
     const engine::Vec2 p = scene_point(touch);
-    if (!play_again_used && hit(play_again_button, p)) {
-        const Magic_2_Effects effects = flow().handle(Magic_2_Event::play_again_pressed);
-        if (!effects.empty()) play_again_used = 1;
-        carry_out(effects);
-    }
+    if (!play_again_used && hit(play_again_button, p))
+        press(play_again_used, Magic_2_Event::play_again_pressed);
     return true;
 }
 

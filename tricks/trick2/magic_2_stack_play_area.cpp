@@ -11,7 +11,13 @@ void Magic_2_Stack_Layer::on_key_released(engine::KeyCode) {
     send(Magic_2_Event::back_key_released);
 }
 
-bool Magic_2_Stack_Layer::carry_out(const Magic_2_Effects& effects) {
+void Magic_2_Stack_Layer::press(int& used, Magic_2_Event event) {
+    const Magic_2_Effects effects = flow_->handle(event);
+    if (!effects.empty()) used = 1;
+    carry_out(effects);
+}
+
+void Magic_2_Stack_Layer::carry_out(const Magic_2_Effects& effects) {
     for (Magic_2_Effect effect : effects) {
         switch (effect) {
             case Magic_2_Effect::play_button_sound:
@@ -37,7 +43,6 @@ bool Magic_2_Stack_Layer::carry_out(const Magic_2_Effects& effects) {
                 break;
         }
     }
-    return !effects.empty();
 }
 
 void Magic_2_Stack_Layer::open_next_layer(Magic_2_Effect effect) {

@@ -24,10 +24,13 @@ class Magic_2_Stack_Layer : public Screen {
   protected:
     explicit Magic_2_Stack_Layer(Magic_2_State own_step) : own_flow_(own_step) {}
 
-    // Sends the event to the flow and carries out the effects; true when it was accepted.
-    bool send(Magic_2_Event event) { return carry_out(flow_->handle(event)); }
-    // Carries out the effects in order; true when there were any.
-    bool carry_out(const Magic_2_Effects& effects);
+    // Sends the event to the flow and carries out the effects (none when it was refused).
+    void send(Magic_2_Event event) { carry_out(flow_->handle(event)); }
+    // A step button's press: when the flow accepts it, the layer's guard flag is set before
+    // the effects are carried out.
+    void press(int& used, Magic_2_Event event);
+    // Carries out the effects in order.
+    void carry_out(const Magic_2_Effects& effects);
     // Opens the layer this one adds on top (the open_* effects); layers without one log it.
     virtual void open_next_layer(Magic_2_Effect effect);
     // Adds the next layer as a child at z, handing it this performance's flow.

@@ -20,11 +20,8 @@ bool Magic_2_Text_Play_Area::init() {
 
 bool Magic_2_Text_Play_Area::on_touch_began(const engine::Touch& touch) {
     const engine::Vec2 p = scene_point(touch);
-    if (!continue_used && hit(continue_button, p)) {
-        const Magic_2_Effects effects = flow().handle(Magic_2_Event::continue_pressed);
-        if (!effects.empty()) continue_used = 1;
-        carry_out(effects);
-    }
+    if (!continue_used && hit(continue_button, p))
+        press(continue_used, Magic_2_Event::continue_pressed);
     return true;
 }
 
