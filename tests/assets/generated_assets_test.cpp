@@ -1,6 +1,6 @@
 // The build's asset folder holds every file the manifest names, each one decodes at the
-// size the manifest gives, the music loops without a seam, and the generator makes the same
-// bytes every time.
+// size the manifest gives, no sound clips, the music loops without a seam and stays even, and
+// the generator makes the same bytes every time.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <mpg123.h>
@@ -124,12 +124,17 @@ TEST(GeneratedAssets, EverySoundIsA44kMp3OfTheRightLength) {
         const double seconds = double(d.frames()) / d.rate;
         EXPECT_GE(seconds, c->min_s) << e.name;
         EXPECT_LE(seconds, c->max_s) << e.name;
+        // Headroom after decoding: nothing reaches full scale.
+        float peak = 0;
+        for (float s : d.samples) peak = std::max(peak, std::fabs(s));
+        EXPECT_LT(peak, 0.9f) << e.name << " peaks at " << peak;
     }
     EXPECT_EQ(sounds, 3);
 }
 
 // The music decodes to exactly one loop, and its last sample runs into its first as smoothly
-// as any two neighbouring samples inside it: no click, no gap, no fade at the loop point.
+// as any two neighbouring samples inside it: no click, no gap, no fade at the loop point; and
+// it stays even, with no burst louder than the rest.
 TEST(GeneratedAssets, TheMusicLoopsWithoutASeam) {
     const Decoded d = decode_mp3(kAssetDir / "mainbg.mp3");
     ASSERT_TRUE(d.ok);
@@ -154,6 +159,15 @@ TEST(GeneratedAssets, TheMusicLoopsWithoutASeam) {
         ASSERT_GT(before, 0);
         EXPECT_NEAR(std::sqrt(after / before), 1.0, 0.25) << "channel " << ch;
         EXPECT_GT(std::sqrt(after / w), 0.02) << "the loop fades out at its seam";
+        // Gentle all through: no 50 ms stretch stands out more than 6 dB above the whole loop.
+        double total = 0, window = 0, loudest = 0;
+        for (size_t i = 0; i < n; ++i) total += at(i, ch) * at(i, ch);
+        for (size_t i = 0; i < n; ++i) {
+            window += at(i, ch) * at(i, ch);
+            if (i >= w) window -= at(i - w, ch) * at(i - w, ch);
+            if (i + 1 >= w) loudest = std::max(loudest, window);
+        }
+        EXPECT_LT(10 * std::log10((loudest / w) / (total / n)), 6.0) << "channel " << ch;
     }
 }
 
