@@ -27,8 +27,9 @@ int Magic_3_Logic::card_at(int p) const {
 }
 
 int Magic_3_Logic::position_of_card(int n) const {
+    if (n < 1 || n > kCards) return 0;
     for (int p = 1; p <= kCards; ++p)
-        if (n != 0 && card_at(p) == n) return p;
+        if (card_at(p) == n) return p;
     return 0;
 }
 

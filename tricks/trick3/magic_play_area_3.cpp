@@ -204,15 +204,14 @@ bool Magic_Play_Area_3::on_touch_began(const engine::Touch& touch) {
         columns[static_cast<std::size_t>(c)] = hit(column_number_at(c), point);
     for ([[maybe_unused]] int c : magic_3_logic.touch_columns(columns)) answer_column();
 
-    // 4. Show.
-    if (magic_3_logic.show_stage == Magic_3_Logic::kOpen && hit(show_button_, point)) {
+    // 4. Show: the model takes it only while its stage is open.
+    if (hit(show_button_, point)) {
         Magic_3_Reveal result = magic_3_logic.press_show();
         if (result.accepted) reveal(result);
     }
 
-    // 5. Shuffle: a fresh screen with a new deal.
-    if (magic_3_logic.show_stage == Magic_3_Logic::kDone && hit(shuffle_button_, point) &&
-        magic_3_logic.press_shuffle()) {
+    // 5. Shuffle, only after the reveal: a fresh screen with a new deal.
+    if (hit(shuffle_button_, point) && magic_3_logic.press_shuffle()) {
         play_button_sound();
         replace_scene(Magic_Play_Area_3::createScene());
     }
