@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/level_screen.h"
@@ -423,12 +424,18 @@ TEST(Magic3Leaving, MenuLeadsToTheSelectionScreenFromEveryStage) {
 }
 
 TEST(Magic3Leaving, BackKeyLeadsToTheMainScreenSilently) {
-    for (double wait : {0.0, 3.0, 6.5}) {
+    // The key code is not looked at: the back key and any other key do the same.
+    const std::pair<double, engine::KeyCode> presses[] = {{0.0, engine::KeyCode::Back},
+                                                          {3.0, engine::KeyCode::Back},
+                                                          {6.5, engine::KeyCode::Back},
+                                                          {6.5, engine::KeyCode::Other}};
+    for (auto [wait, key] : presses) {
         SCOPED_TRACE(wait);
+        SCOPED_TRACE(key == engine::KeyCode::Back ? "back" : "other");
         Harness h(4);
         h.run(Magic_Play_Area_3::createScene());
         h.advance(wait);
-        h.director().key_released(engine::KeyCode::Back);
+        h.director().key_released(key);
         h.tick();
         EXPECT_NE(h.screen<Main_Screen>(), nullptr);
         EXPECT_TRUE(h.rec.audio.effects().empty());
