@@ -36,19 +36,17 @@ bool lodingscreen::init() {
                                scale_to(0.5f, hls * 0, vls), scale_to(0.5f, hls, vls),
                                call_func([this] { start_progress(); })));
 
-    auto bar = RadialProgress::create(make_image("process.png"));
-    if (bar) {
-        bar->set_type(RadialProgress::Type::Radial);
-        bar->set_position(design_point(261, 492));
-        bar->set_scale_y(vls);
-        bar->set_scale_x(hls);
-        bar->set_anchor_point({0, 0.5f});
-        bar->set_midpoint({0.99f, 0.5f});
-        bar->set_bar_change_rate({1, 1});
-        bar->set_percentage(40);
-        bar->set_visible(false);
-        progress_bar = add(std::move(bar));
-    }
+    auto bar = RadialProgress::create(Sprite::create("process.png", services().images));
+    bar->set_type(RadialProgress::Type::Radial);
+    bar->set_position(design_point(261, 492));
+    bar->set_scale_y(vls);
+    bar->set_scale_x(hls);
+    bar->set_anchor_point({0, 0.5f});
+    bar->set_midpoint({0.99f, 0.5f});
+    bar->set_bar_change_rate({1, 1});
+    bar->set_percentage(40);
+    bar->set_visible(false);
+    progress_bar = add(std::move(bar));
 
     balloons = place_image("baloons_cc.png", 1500, 120);
 
@@ -76,17 +74,15 @@ void lodingscreen::start_progress() {
 void lodingscreen::progress_step() {
     using namespace engine;
     const float m = mean_layout_scale();
-    if (progress_bar) {
-        progress_bar->set_visible(true);
-        if (progress_bar->percentage() < 100) {
-            progress_bar->set_percentage(progress_bar->percentage() + 1);
-        } else {
-            unschedule(progress_timer);
-            counter_label->run_action(scale_to(0.5f, m * 0.0f));
-            more_balloons->run_action(ease_back_out(move_to(1.0f, design_point(590, 200))));
-            balloons->run_action(ease_back_out(move_to(1.0f, design_point(620, 120))));
-            play_button->run_action(sequence(ease_back_out(move_to(1.0f, design_point(122, 120)))));
-        }
+    progress_bar->set_visible(true);
+    if (progress_bar->percentage() < 100) {
+        progress_bar->set_percentage(progress_bar->percentage() + 1);
+    } else {
+        unschedule(progress_timer);
+        counter_label->run_action(scale_to(0.5f, m * 0.0f));
+        more_balloons->run_action(ease_back_out(move_to(1.0f, design_point(590, 200))));
+        balloons->run_action(ease_back_out(move_to(1.0f, design_point(620, 120))));
+        play_button->run_action(sequence(ease_back_out(move_to(1.0f, design_point(122, 120)))));
     }
     if (step_count < kStepCap) {
         counter_label->set_scale(m);
