@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/level_screen.h"
@@ -106,6 +107,26 @@ TEST_F(MainScreen, TitleBreathesFromTheStart) {
     to_frame(108);  // 1.8 s: whole again after the 0.3 s rest; the cycle starts over
     EXPECT_NEAR(title->scale_x(), 1.0f, 1e-4f);
     EXPECT_NEAR(title->scale_y(), 1.0f, 1e-4f);
+}
+
+TEST_F(MainScreen, PlayRocksAndPulses) {
+    engine::Sprite* play = image("play_button.png");
+    // Rocks to -5 and 5 degrees in 0.3 s steps from the start.
+    for (auto [frame, degrees] : {std::pair{18, -5.0f}, {36, 5.0f}, {54, -5.0f}, {90, -5.0f}}) {
+        to_frame(frame);
+        EXPECT_NEAR(play->rotation(), degrees, 1e-3f) << "frame " << frame;
+    }
+    // Pulses after a 1 s rest: (1, 0.7), (0.9, 0.8), whole again; the cycle is 2.5 s.
+    struct Moment {
+        int frame;
+        float scale_x, scale_y;
+    };
+    for (Moment m : {Moment{90, 1, 0.7f}, Moment{120, 0.9f, 0.8f}, Moment{150, 1, 1},
+                     Moment{210, 1, 1}, Moment{240, 1, 0.7f}}) {
+        to_frame(m.frame);
+        EXPECT_NEAR(play->scale_x(), m.scale_x, 1e-4f) << "frame " << m.frame;
+        EXPECT_NEAR(play->scale_y(), m.scale_y, 1e-4f) << "frame " << m.frame;
+    }
 }
 
 TEST_F(MainScreen, MoreAsksForMoreGamesSilentlyEveryPress) {
