@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace platform {
@@ -34,6 +35,14 @@ bool parse_number(const std::string& word, double& out) {
     if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
+}
+
+// Times up to this many seconds give exact frame numbers (frames stay below 2^53).
+constexpr double kMaxSeconds = 1e14;
+
+// A coordinate must fit a float: a larger one cannot be converted.
+bool parse_coordinate(const std::string& word, double& out) {
+    return parse_number(word, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 std::string trim(std::string_view s) {
@@ -110,8 +119,9 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
             return result;
         }
         double seconds = 0;
-        if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0) {
-            fail("the time must be a number of seconds >= 0 in '" + shown + "'");
+        if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 ||
+            seconds > kMaxSeconds) {
+            fail("the time must be a number of seconds from 0 to 1e14 in '" + shown + "'");
             return result;
         }
         if (w.size() < 3) {
@@ -125,7 +135,7 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
         const std::string& verb = w[2];
         if (verb == "touch" || verb == "down" || verb == "move" || verb == "up") {
             double x = 0, y = 0;
-            if (w.size() != 5 || !parse_number(w[3], x) || !parse_number(w[4], y)) {
+            if (w.size() != 5 || !parse_coordinate(w[3], x) || !parse_coordinate(w[4], y)) {
                 fail("'" + verb + "' takes two numbers X Y in '" + shown + "'");
                 return result;
             }
