@@ -54,8 +54,8 @@ constexpr Words kWords[] = {
     {"Press-Show-.png", "Press Show", ""},
     // Trick 2's instructions under the cards and its message between them.
     {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
-    {"select-and-think-on-one.png", "Select and think on one", ""},
-    {"just-think-on-it.png", "Just think on it", ""},
+    {"select-and-think-on-one.png", "Select and think of one", ""},
+    {"just-think-on-it.png", "Just think of it", ""},
     {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card on your mind", ""},
     {"Your-card-is-gone.png", "Your card is gone!", ""},
     // Trick 2's two overlay messages.
