@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/view.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
 #include "tests/support/game_harness.h"
@@ -440,6 +442,91 @@ TEST(Magic3Leaving, BackKeyLeadsToTheMainScreenSilently) {
         EXPECT_NE(h.screen<Main_Screen>(), nullptr);
         EXPECT_TRUE(h.rec.audio.effects().empty());
     }
+}
+
+// What one child of the screen shows at a moment: its image, place and scales, and whether it
+// is a sprite that grows to the mean scale (a column number, or the revealed card).
+struct Child_At {
+    std::string image;
+    engine::Vec2 place;
+    float scale_x, scale_y;
+    bool mean_scaled;
+};
+
+// One whole performance (row 2, column 3, Show) in a window of the given size, with every child
+// recorded as set up, dealt, with the row numbers in, the column numbers grown, Show risen and
+// the card revealed.
+std::vector<std::vector<Child_At>> perform_in(engine::Size window) {
+    Harness h(11);
+    auto view = std::make_unique<engine::View>("trick 3");
+    view->set_design_resolution_size(window.width, window.height,
+                                     engine::ResolutionPolicy::ShowAll);
+    h.director().set_view(std::move(view));
+    h.run(Magic_Play_Area_3::createScene());
+    Magic_Play_Area_3* s = h.screen<Magic_Play_Area_3>();
+    std::vector<std::vector<Child_At>> moments;
+    auto record = [&] {
+        const engine::Sprite* picked =
+            s->card_sprite_at(s->logic().card_at(Magic_3_Logic::position_of(2, 3)));
+        std::vector<Child_At> children;
+        for (engine::Node* n : s->children()) {
+            auto* sprite = dynamic_cast<const engine::Sprite*>(n);
+            bool column = false;
+            for (int c = 1; c <= 4; ++c) column = column || sprite == s->column_number_at(c);
+            children.push_back({sprite ? sprite->image_name() : "", n->position(), n->scale_x(),
+                                n->scale_y(),
+                                column || (sprite == picked && s->logic().show_stage == 2)});
+        }
+        moments.push_back(std::move(children));
+    };
+    record();
+    h.advance(3.2);
+    record();
+    h.advance(2.9);
+    record();
+    h.tap_node(s->row_number_at(2));
+    h.advance(0.3);
+    record();
+    h.tap_node(s->column_number_at(3));
+    h.advance(0.7);
+    record();
+    h.tap_node(s->show_button());
+    h.advance(1.0);
+    record();
+    return moments;
+}
+
+// At a window twice as wide and half as high, every place and move target follows the two
+// layout scales, images take the two scales, the growing sprites take their mean (1.25), and
+// only the hidden cards' place after Show is in window units.
+TEST(Magic3Layout, AWindowOfAnotherSizeScalesPlacesAndSizes) {
+    const auto unit = perform_in({768, 1024});
+    const auto scaled = perform_in({1536, 512});
+    ASSERT_EQ(unit.size(), 6u);
+    ASSERT_EQ(scaled.size(), unit.size());
+    int gone = 0, grown = 0;
+    for (std::size_t m = 0; m < unit.size(); ++m) {
+        ASSERT_EQ(scaled[m].size(), unit[m].size());
+        for (std::size_t i = 0; i < unit[m].size(); ++i) {
+            SCOPED_TRACE("moment " + std::to_string(m) + ", " + unit[m][i].image);
+            const Child_At& u = unit[m][i];
+            const Child_At& w = scaled[m][i];
+            ASSERT_EQ(w.image, u.image);
+            ASSERT_EQ(w.mean_scaled, u.mean_scaled);
+            if (u.place == engine::Vec2{2000, 2000}) {
+                EXPECT_EQ(w.place, u.place);
+                ++gone;
+            } else {
+                EXPECT_NEAR(w.place.x, 2.0f * u.place.x, 1e-3f);
+                EXPECT_NEAR(w.place.y, 0.5f * u.place.y, 1e-3f);
+            }
+            EXPECT_NEAR(w.scale_x, (u.mean_scaled ? 1.25f : 2.0f) * u.scale_x, 1e-5f);
+            EXPECT_NEAR(w.scale_y, (u.mean_scaled ? 1.25f : 0.5f) * u.scale_y, 1e-5f);
+            grown += u.mean_scaled && u.scale_x == 1.0f ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(gone, 15);  // every card but the revealed one, after Show
+    EXPECT_EQ(grown, 5);  // the four column numbers once grown, and the revealed card
 }
 
 TEST_F(Magic3Screen, TouchesBelowTheDesignAreaAreNotDispatched) {
