@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/view.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
 #include "tests/support/game_harness.h"
@@ -328,6 +330,56 @@ TEST_F(Magic1Screen, LatePressesLeaveNothingOfTheDealBefore) {
     EXPECT_EQ(s->card_sprite_at(shown[0])->position(), (engine::Vec2{384, 512}));
     EXPECT_FLOAT_EQ(s->card_sprite_at(shown[0])->scale_x(), 1.0f);
     EXPECT_EQ(s->logic().answer_count, 3);
+}
+
+// A window other than the design size: every place goes through the layout rule (x by W / 768,
+// y by H / 1024), every image takes the two layout scales, and the revealed card grows to the
+// mean of the two.
+TEST(Magic1ScreenLayout, PlacesAndScalesFollowTheWindow) {
+    Harness h(5);
+    auto view = std::make_unique<engine::View>("trick 1");
+    view->set_design_resolution_size(1536, 512, engine::ResolutionPolicy::ShowAll);
+    h.director().set_view(std::move(view));
+    h.run(Magic_1_Play_Area::createScene());
+    auto* s = h.screen<Magic_1_Play_Area>();
+    ASSERT_NE(s, nullptr);
+    auto placed = [](float x, float y) { return engine::Vec2{2 * x, 0.5f * y}; };
+    auto expect_at = [](const engine::Sprite* sprite, engine::Vec2 at) {
+        EXPECT_FLOAT_EQ(sprite->position().x, at.x);
+        EXPECT_FLOAT_EQ(sprite->position().y, at.y);
+    };
+
+    expect_at(s->background(), {768, 256});
+    expect_at(s->menu_button(), placed(86.488235f, 152.590332f));
+    expect_at(s->instruction_text_at(3), placed(380.006134f, 168.564102f));
+    expect_at(s->row_button_at(2, 3), placed(kRowButtonX[3], kRestY));
+    for (const engine::Sprite* sprite :
+         {s->background(), s->row_button_at(1, 1), s->card_sprite_at(27)}) {
+        EXPECT_EQ(sprite->scale_x(), 2.0f);
+        EXPECT_EQ(sprite->scale_y(), 0.5f);
+    }
+    std::vector<Magic_1_Placement> deal0 = s->logic().deal_layout(0);
+    for (std::size_t i : {0u, 13u, 26u}) {
+        engine::Vec2 at = serpentine_place(deal0[i].position);
+        expect_at(s->card_sprite_at(deal0[i].card), placed(at.x, at.y));
+    }
+
+    // Slot 1 lies in row 1 of every deal.
+    const int picked = s->logic().slot_card[1];
+    h.advance(9.0);
+    for (int w = 1; w <= 3; ++w) expect_at(s->row_button_at(1, w), placed(kRowButtonX[w], kPlayY));
+    for (int turn = 1; turn <= 3; ++turn) {
+        if (turn > 1) h.advance(5.3);
+        h.tap_node(s->row_button_at(turn, 1));
+        ASSERT_EQ(s->logic().answer_count, turn);
+        for (int n = 1; n <= 27; ++n) expect_at(s->card_sprite_at(n), placed(20000, 2000));
+    }
+    h.advance(1.0);
+    const engine::Sprite* card = s->card_sprite_at(picked);
+    EXPECT_TRUE(card->is_visible());
+    expect_at(card, {768, 256});
+    EXPECT_FLOAT_EQ(card->scale_x(), 1.25f);
+    EXPECT_FLOAT_EQ(card->scale_y(), 1.25f);
 }
 
 TEST_F(Magic1Screen, TouchesInTheBarsDoNothing) {
