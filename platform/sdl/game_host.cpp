@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/sdl/file_image_sizes.h"
 #include "platform/sdl/input_recorder.h"
@@ -34,6 +35,17 @@ struct SdlSession {
     }
 };
 
+// SDL falls back on its offscreen driver when no display can be reached: a window there would
+// run unseen until killed. It counts only when asked for by name (SDL_VIDEODRIVER).
+bool real_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "parlour: %s\n", message.c_str());
     return 1;
@@ -46,6 +58,8 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     SdlSession sdl(!config.headless);
     if (!config.headless && !sdl.video)
         return fail(std::string("cannot start the video system: ") + SDL_GetError());
+    if (!config.headless && !real_display())
+        return fail("there is no display to open a window on (run with --headless)");
 
     FileImageSizes images(config.asset_folder);
     TtfText text;

@@ -100,6 +100,13 @@ TEST_F(Program, HelpAndVersion) {
     EXPECT_EQ(version.out.rfind("parlour ", 0), 0u) << version.out;
 }
 
+TEST_F(Program, AWindowWithNoDisplayFailsInsteadOfRunningUnseen) {
+    // SDL would fall back on its offscreen driver and run a window nobody can see or close.
+    platform_test::ProgramRun r = run_parlour({"--assets", assets_, "--mute"}, kNoDisplay);
+    EXPECT_EQ(r.exit_code, 1) << r.err;
+    EXPECT_NE(r.err.find("parlour: there is no display"), std::string::npos) << r.err;
+}
+
 TEST_F(Program, HeadlessRunsWriteTheirFramesAndRepeatExactly) {
     auto shots = [&](const std::string& tag) {
         return script(tag + ".txt", "at 0 screenshot " + folder_ + "/" + tag + "_0.png\n" +
