@@ -421,6 +421,20 @@ TEST_F(Magic1Screen, ATouchInTwoBoxesPressesBoth) {
     EXPECT_EQ(s->logic().turn_row_chosen[1][1], 1);
     h.tick();
     EXPECT_NE(h.screen<Level_Screen>(), nullptr);
+
+    // Menu and restart in one place: the menu is tested first, so the restart's replacement is
+    // the later one and wins.
+    h.run(Magic_1_Play_Area::createScene());
+    h.tick();
+    s = h.screen<Magic_1_Play_Area>();
+    ASSERT_NE(s, nullptr);
+    s->menu_button()->set_position(s->restart_button()->position());
+    h.tap_node(s->restart_button());
+    EXPECT_EQ(sounds(), 4u);
+    h.tick();
+    auto* again = h.screen<Magic_1_Play_Area>();
+    EXPECT_NE(again, nullptr);
+    EXPECT_NE(again, s);
 }
 
 TEST_F(Magic1Screen, TouchEndWritesTheLogLine) {
