@@ -1,3 +1,4 @@
+// printf-style text building: labels' numbers and debug-log lines.
 #include "engine/format.h"
 
 #include <cstdarg>
@@ -10,6 +11,7 @@ namespace engine {
 
 namespace {
 std::string vformat(const char* fmt, va_list args) {
+    if (!fmt) return {};
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, fmt, copy);
