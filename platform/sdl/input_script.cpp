@@ -119,8 +119,7 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
             return result;
         }
         double seconds = 0;
-        if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 ||
-            seconds > kMaxSeconds) {
+        if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 || seconds > kMaxSeconds) {
             fail("the time must be a number of seconds from 0 to 1e14 in '" + shown + "'");
             return result;
         }
