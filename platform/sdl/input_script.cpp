@@ -37,8 +37,9 @@ bool parse_number(const std::string& word, double& out) {
     return true;
 }
 
-// Times up to this many seconds give exact frame numbers (frames stay below 2^53).
-constexpr double kMaxSeconds = 1e14;
+// About 31 years: every time up to this reads as an exact frame number, and a recorded frame
+// written back as seconds reads back as the same frame.
+constexpr double kMaxSeconds = 1e9;
 
 // A coordinate must fit a float: a larger one cannot be converted.
 bool parse_coordinate(const std::string& word, double& out) {
@@ -120,7 +121,7 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
         }
         double seconds = 0;
         if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 || seconds > kMaxSeconds) {
-            fail("the time must be a number of seconds from 0 to 1e14 in '" + shown + "'");
+            fail("the time must be a number of seconds from 0 to 1e9 in '" + shown + "'");
             return result;
         }
         if (w.size() < 3) {

@@ -82,7 +82,7 @@ TEST(InputScript, BadLinesAreRejectedWithTheirLineNumber) {
         {"at soon touch 1 2", "the time must be a number"},
         {"at -1 touch 1 2", "the time must be a number"},
         {"at nan touch 1 2", "the time must be a number"},
-        {"at 1e15 quit", "the time must be a number"},
+        {"at 1.5e9 quit", "the time must be a number"},
         {"at 1", "a command must follow"},
         {"at 1 tap 1 2", "unknown command 'tap'"},
         {"at 1 touch 1", "'touch' takes two numbers"},
@@ -116,7 +116,7 @@ TEST(InputScript, AMissingFileIsAnError) {
 
 // A recorded line reads back as the same frame and the same point, for every frame.
 TEST(InputScript, FormattedCommandsReadBackExactly) {
-    for (std::uint64_t frame : {0ull, 1ull, 59ull, 61ull, 12345ull, 10000001ull}) {
+    for (std::uint64_t frame : {0ull, 1ull, 59ull, 61ull, 12345ull, 10000001ull, 60000000000ull}) {
         Command c;
         c.kind = Command::Kind::Move;
         c.frame = frame;
