@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/file_image_sizes.h"
 #include "platform/sdl/input_recorder.h"
@@ -44,6 +45,18 @@ bool real_display() {
     if (name != "offscreen" && name != "dummy") return true;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return asked && name == asked;
+}
+
+// The rendering context the game asked for, for a renderer that draws through OpenGL (the
+// others have no such context). Zero bits leave SDL's default.
+void request_context(const engine::GLContextAttrs& a) {
+    const std::pair<SDL_GLattr, int> wanted[] = {
+        {SDL_GL_RED_SIZE, a.red_bits},     {SDL_GL_GREEN_SIZE, a.green_bits},
+        {SDL_GL_BLUE_SIZE, a.blue_bits},   {SDL_GL_ALPHA_SIZE, a.alpha_bits},
+        {SDL_GL_DEPTH_SIZE, a.depth_bits}, {SDL_GL_STENCIL_SIZE, a.stencil_bits},
+    };
+    for (const auto& [attr, bits] : wanted)
+        if (bits > 0) SDL_GL_SetAttribute(attr, bits);
 }
 
 int fail(const std::string& message) {
@@ -106,6 +119,7 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
         recorder = InputRecorder::open(config.record_path, config.seed, error);
         if (!recorder) return fail(error);
     }
+    request_context(app->gl_context_attrs());
     GameWindow::Options options{title, design, config.window_size, config.fullscreen};
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return fail(error);
