@@ -2,6 +2,7 @@
 // the back key.
 #include "screens/level_screen.h"
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "screens/main_screen.h"
 #include "tricks/trick1/magic_1_play_area.h"
@@ -16,7 +17,6 @@ namespace parlour {
 
 namespace {
 constexpr const char* kMoreGames = "Chartboost_othergames";
-constexpr const char* kTouchEndFormat = "x= %f  y = %f";
 constexpr float kButtonX = 369.0242f;
 }  // namespace
 
@@ -53,7 +53,7 @@ bool Level_Screen::init() {
 
     title = place_image("Choose_Magic_title.png", 385.996307f, 798.529358f);
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Level_Screen"));
     wire_keys();
     return true;
 }

@@ -1,6 +1,7 @@
 // lodingscreen: set-up, the progress steps and the two buttons.
 #include "screens/lodingscreen.h"
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
 #include "screens/main_screen.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr float kStepInterval = 0.1f;
 constexpr int kStepCap = 100;
 constexpr const char* kMoreGames = "Chartboost_othergames";
-constexpr const char* kTouchEndFormat = "x= %f  y = %f";
 }  // namespace
 
 bool lodingscreen::init() {
@@ -63,7 +63,7 @@ bool lodingscreen::init() {
 
     play_button = place_image("loding_Play.png", 122, -200);
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("lodingscreen"));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Main_Screen: set-up with the intro animations, the two buttons and the back key.
 #include "screens/main_screen.h"
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "screens/level_screen.h"
 
@@ -8,7 +9,6 @@ namespace parlour {
 
 namespace {
 constexpr const char* kMoreGames = "Chartboost_othergames";
-constexpr const char* kTouchEndFormat = "x= %f  y = %f";
 }  // namespace
 
 bool Main_Screen::init() {
@@ -52,7 +52,7 @@ bool Main_Screen::init() {
         sequence(delay_time(1.0f), scale_to(0.5f, m, 0.7f * m, 0.9f * m),
                  scale_to(0.5f, 0.9f * m, 0.8f * m, 0.8f * m), scale_to(0.5f, m, m, m))));
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Main_Screen"));
     wire_keys();
     return true;
 }

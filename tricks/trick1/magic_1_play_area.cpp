@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
 #include "screens/level_screen.h"
@@ -12,9 +13,6 @@
 namespace parlour {
 
 namespace {
-
-constexpr const char* kTouchEndFormat =
-    "side_numbers[a]->setPosition(Vec2(WinSize.width/768*%f,WinSize.height/1024*%f));";
 
 constexpr float kRowButtonX[4] = {0, 225.260315f, 386.99469f, 549.727417f};
 constexpr float kRowButtonRestY = -200;
@@ -122,7 +120,7 @@ bool Magic_1_Play_Area::init() {
          magic_1_logic.shuffle_slots(model_random(), model_log()))
         apply_placement(placement);
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Magic_1_Play_Area"));
     wire_keys();
     return true;
 }

@@ -1,13 +1,10 @@
 // Magic_2_0_Play_Area: set-up of the intro, the menu and Play tests, opening the first text.
 #include "tricks/trick2/magic_2_0_play_area.h"
 
+#include "app/touch_end_log.h"
 #include "tricks/trick2/magic_2_1_play_area.h"
 
 namespace parlour {
-
-namespace {
-constexpr const char* kTouchEndFormat = "x= %f  y = %f";
-}  // namespace
 
 std::unique_ptr<Magic_2_0_Play_Area> Magic_2_0_Play_Area::create() {
     return create_screen<Magic_2_0_Play_Area>();
@@ -23,7 +20,7 @@ bool Magic_2_0_Play_Area::init() {
     background = place_background("play_screen_BG.png");
     play_button = place_image("mg_2_Play_button.png", 384, 512);
     menu_button = place_image("menu_button.png", 93.476768f, 830, kMenuZ);
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Magic_2_0_Play_Area"));
     wire_keys();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/touch_end_log.h"
 #include "tricks/trick2/magic_2_text_play_area.h"
 
 namespace parlour {
@@ -13,7 +14,8 @@ class Magic_2_1_Play_Area : public Magic_2_Text_Play_Area {
     static constexpr int kCardDisplayZ = 1000;
 
     Magic_2_1_Play_Area()
-        : Magic_2_Text_Play_Area(Magic_2_State::first_text, "magic_03_taxt_01.png") {}
+        : Magic_2_Text_Play_Area(Magic_2_State::first_text, "magic_03_taxt_01.png",
+                                 touch_end_format("Magic_2_1_Play_Area")) {}
 
     static std::unique_ptr<Magic_2_1_Play_Area> create();
     // The screen pattern's scene; nothing in the trick calls it.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/touch_end_log.h"
 #include "tricks/trick2/magic_2_text_play_area.h"
 
 namespace parlour {
@@ -14,7 +15,8 @@ class Magic_2_2_Play_Area : public Magic_2_Text_Play_Area {
 
     Magic_2_2_Play_Area()
         : Magic_2_Text_Play_Area(Magic_2_State::second_text,
-                                 "I-am-going-to-read-your-mind-With-illusion-mind-trick----.png") {}
+                                 "I-am-going-to-read-your-mind-With-illusion-mind-trick----.png",
+                                 touch_end_format("Magic_2_2_Play_Area")) {}
 
     static std::unique_ptr<Magic_2_2_Play_Area> create();
     // The screen pattern's scene; nothing in the trick calls it.

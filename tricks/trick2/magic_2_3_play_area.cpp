@@ -2,15 +2,13 @@
 // Play again test.
 #include "tricks/trick2/magic_2_3_play_area.h"
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
 
 namespace parlour {
 
 namespace {
-
-constexpr const char* kTouchEndFormat =
-    "cards[a]->setPosition(Vec2(WinSize.width/768*%f,WinSize.height/1024*%f));";
 
 constexpr float kPlayAgainX = 389.989746f;
 constexpr float kPlayAgainParkedY = -200;
@@ -62,7 +60,7 @@ bool Magic_2_3_Play_Area::init() {
     const int layout = Magic_2_Logic::choose_reveal_layout(model_random(), model_log());
     schedule_once([this, layout] { reveal_step(layout); }, kRevealStepDelay);
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Magic_2_3_Play_Area"));
     wire_keys();
     return true;
 }

@@ -2,6 +2,7 @@
 // the 14 s step that opens the second text overlay.
 #include "tricks/trick2/magic_2_play_area.h"
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
 #include "tricks/trick2/magic_2_2_play_area.h"
@@ -9,9 +10,6 @@
 namespace parlour {
 
 namespace {
-
-constexpr const char* kTouchEndFormat =
-    "cards[a]->setPosition(Vec2(WinSize.width/768*%f,WinSize.height/1024*%f));";
 
 struct Instruction {
     const char* image;
@@ -93,7 +91,7 @@ bool Magic_2_Play_Area::init() {
             engine::sequence(engine::delay_time(placement.appear_delay), engine::show()));
     }
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Magic_2_Play_Area"));
     wire_keys();
     return true;
 }

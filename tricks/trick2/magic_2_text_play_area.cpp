@@ -3,17 +3,13 @@
 
 namespace parlour {
 
-namespace {
-constexpr const char* kTouchEndFormat = "x= %f  y = %f";
-}  // namespace
-
 bool Magic_2_Text_Play_Area::init() {
     if (!Screen::init()) return false;
     read_layout();
     background = place_background("play_screen_BG.png");
     message = place_image(message_name_, 385.996307f, 594.863892f);
     continue_button = place_image("Continue_button.png", 389.989746f, 148.596909f);
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format_);
     wire_keys();
     return true;
 }

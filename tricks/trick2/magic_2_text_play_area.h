@@ -23,12 +23,17 @@ class Magic_2_Text_Play_Area : public Magic_2_Stack_Layer {
     int continue_used_flag() const { return continue_used; }
 
   protected:
-    // own_step: the flow state this overlay belongs to; message_name: its message image.
-    Magic_2_Text_Play_Area(Magic_2_State own_step, const char* message_name)
-        : Magic_2_Stack_Layer(own_step), message_name_(message_name) {}
+    // own_step: the flow state this overlay belongs to; message_name: its message image;
+    // touch_end_format: its touch-end log line.
+    Magic_2_Text_Play_Area(Magic_2_State own_step, const char* message_name,
+                           const char* touch_end_format)
+        : Magic_2_Stack_Layer(own_step),
+          message_name_(message_name),
+          touch_end_format_(touch_end_format) {}
 
   private:
     const char* message_name_ = nullptr;
+    const char* touch_end_format_ = nullptr;
     engine::Sprite* background = nullptr;
     engine::Sprite* message = nullptr;
     engine::Sprite* continue_button = nullptr;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
 #include "screens/level_screen.h"
@@ -12,9 +13,6 @@
 namespace parlour {
 
 namespace {
-
-constexpr const char* kTouchEndFormat =
-    "row_number[i]->setPosition(Vec2(WinSize.width/768*%f,WinSize.height/1024*%f));";
 
 constexpr float kParkedY = -200;
 constexpr engine::Vec2 kMenuPlace{664.538757f, 68.728104f};
@@ -165,7 +163,7 @@ bool Magic_Play_Area_3::init() {
         card_sprite[static_cast<std::size_t>(n)] = card;
     }
 
-    wire_touch(kTouchEndFormat);
+    wire_touch(touch_end_format("Magic_Play_Area_3"));
     schedule_once([this] { deal_step(); }, kDealStepDelay);
     schedule_once([this] { magic_3_logic.open_row_stage(); }, kRowStageDelay);
     wire_keys();
