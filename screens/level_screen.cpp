@@ -2,6 +2,7 @@
 // the back key.
 #include "screens/level_screen.h"
 
+#include "app/host_messages.h"
 #include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "screens/main_screen.h"
@@ -16,7 +17,6 @@
 namespace parlour {
 
 namespace {
-constexpr const char* kMoreGames = "Chartboost_othergames";
 constexpr float kButtonX = 369.0242f;
 }  // namespace
 
@@ -66,7 +66,7 @@ bool Level_Screen::on_touch_began(const engine::Touch& touch) {
     }
     if (hit(more_button, p)) {
         play_button_sound();
-        open_url(kMoreGames);
+        open_url(kMoreGamesMessage);
     }
     if (hit(magic_1_button, p)) {
         play_button_sound();

@@ -1,6 +1,7 @@
 // lodingscreen: set-up, the progress steps and the two buttons.
 #include "screens/lodingscreen.h"
 
+#include "app/host_messages.h"
 #include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
@@ -11,7 +12,6 @@ namespace parlour {
 namespace {
 constexpr float kStepInterval = 0.1f;
 constexpr int kStepCap = 100;
-constexpr const char* kMoreGames = "Chartboost_othergames";
 }  // namespace
 
 bool lodingscreen::init() {
@@ -96,7 +96,7 @@ bool lodingscreen::on_touch_began(const engine::Touch& touch) {
     if (hit(play_button, p)) replace_scene(Main_Screen::createScene());
     if (hit(more_balloons, p)) {
         play_click_sound();
-        open_url(kMoreGames);
+        open_url(kMoreGamesMessage);
     }
     return true;
 }

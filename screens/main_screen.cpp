@@ -1,15 +1,12 @@
 // Main_Screen: set-up with the intro animations, the two buttons and the back key.
 #include "screens/main_screen.h"
 
+#include "app/host_messages.h"
 #include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "screens/level_screen.h"
 
 namespace parlour {
-
-namespace {
-constexpr const char* kMoreGames = "Chartboost_othergames";
-}  // namespace
 
 bool Main_Screen::init() {
     if (!Layer::init()) return false;
@@ -59,7 +56,7 @@ bool Main_Screen::init() {
 
 bool Main_Screen::on_touch_began(const engine::Touch& touch) {
     const engine::Vec2 p = scene_point(touch);
-    if (hit(more_button, p)) open_url(kMoreGames);
+    if (hit(more_button, p)) open_url(kMoreGamesMessage);
     if (hit(play_button, p)) {
         play_button_sound();
         replace_scene(Level_Screen::createScene());
