@@ -128,8 +128,11 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     Performance p(
         *app, window->renderer(), textures, [w] { return w->mapping(); }, config.script,
         recorder.get());
-    WindowLoop loop(*app, *window, p, mixer.get());
-    loop.run();
+    WindowLoop loop(*app, *window, p, mixer.get(), config.lifecycle);
+    if (config.run_loop)
+        config.run_loop(loop);
+    else
+        loop.run();
     return p.failures() ? 1 : 0;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/services.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/input_script.h"
+#include "platform/sdl/window_loop.h"
 
 namespace platform {
 
@@ -29,6 +30,11 @@ struct HostConfig {
     std::vector<Command> script;
     std::string record_path;  // empty: no recording
     std::uint64_t seed = 0;   // written into a recording's header
+    // Drives the window's frame loop: empty runs it to the end here (the desktop); a browser
+    // page hands it to its animation frames instead (and may never return).
+    std::function<void(WindowLoop&)> run_loop;
+    // Background and foreground from the window's events, or from the host alone.
+    WindowLoop::Lifecycle lifecycle = WindowLoop::Lifecycle::FromWindow;
 };
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;

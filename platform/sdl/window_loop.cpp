@@ -10,12 +10,13 @@
 namespace platform {
 
 WindowLoop::WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
-                       MixerAudio* audio)
+                       MixerAudio* audio, Lifecycle lifecycle)
     : app_(app),
       window_(window),
       performance_(performance),
       audio_(audio),
-      clock_(performance.step_seconds()) {
+      clock_(performance.step_seconds()),
+      lifecycle_(lifecycle) {
     clock_.reset(now_seconds());
 }
 
@@ -68,15 +69,15 @@ void WindowLoop::handle(const InputAction& a) {
             if (audio_) audio_->set_muted(!audio_->muted());
             break;
         case K::Background:
-            enter_background();
+            if (lifecycle_ == Lifecycle::FromWindow) enter_background();
             break;
         case K::Foreground:
-            enter_foreground();
+            if (lifecycle_ == Lifecycle::FromWindow) enter_foreground();
             break;
     }
 }
 
-bool WindowLoop::run_once() {
+bool WindowLoop::frame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.windowID != window_.id()) continue;
@@ -86,10 +87,8 @@ bool WindowLoop::run_once() {
         handle(input_.translate(e, window_.mapping(), window_.window_points()));
         if (performance_.ended()) return false;
     }
-    if (background_) {
-        SDL_WaitEventTimeout(nullptr, 100);
-        return true;
-    }
+    if (background_) return true;
+    ++frames_;
     int steps = clock_.steps_due(now_seconds());
     for (int i = 0; i < steps; ++i) {
         performance_.run_due_commands();
@@ -103,9 +102,16 @@ bool WindowLoop::run_once() {
         SDL_RenderPresent(window_.renderer());
         dirty_ = false;
     }
+    return true;
+}
+
+void WindowLoop::wait_for_next_frame() {
+    if (background_) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
     double wait = clock_.seconds_until_next(now_seconds());
     if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    return true;
 }
 
 }  // namespace platform

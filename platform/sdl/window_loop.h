@@ -3,7 +3,12 @@
 // paces it where the display gives it; otherwise it sleeps until the next step is due, so an
 // idle screen does not spin a core. In the background nothing steps or draws and the loop
 // waits for events.
+//
+// `frame()` is the one frame step both hosts share: the desktop loop calls it and then waits
+// (`run`), a browser page calls it at each animation frame and paces itself.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/application.h"
 #include "platform/sdl/frame_clock.h"
@@ -17,15 +22,36 @@ class Performance;
 
 class WindowLoop {
   public:
+    // Where background and foreground come from: the window's own events (minimised,
+    // hidden, the mobile lifecycle), or only the host calling `set_background`.
+    enum class Lifecycle { FromWindow, FromHost };
     WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
-               MixerAudio* audio);
-    // One pass of the loop; false once the game should end.
-    bool run_once();
+               MixerAudio* audio, Lifecycle lifecycle = Lifecycle::FromWindow);
+    // One frame: pending events, the steps due, a draw and present when the picture changed.
+    // False once the game should end.
+    bool frame();
+    // Sleeps until the next step is due or an event arrives (the desktop's pacing).
+    void wait_for_next_frame();
+    // One pass of the desktop loop; false once the game should end.
+    bool run_once() {
+        if (!frame()) return false;
+        wait_for_next_frame();
+        return true;
+    }
     void run() {
         while (run_once()) {
         }
     }
     bool in_background() const { return background_; }
+    // The host's own lifecycle (a browser tab hidden and shown again).
+    void set_background(bool background) {
+        if (background)
+            enter_background();
+        else
+            enter_foreground();
+    }
+    // Frames run since the start (not counting those skipped in the background).
+    std::uint64_t frames() const { return frames_; }
 
   private:
     void handle(const InputAction& action);
@@ -39,8 +65,10 @@ class WindowLoop {
     MixerAudio* audio_ = nullptr;
     InputTranslator input_;
     FrameClock clock_;
+    Lifecycle lifecycle_ = Lifecycle::FromWindow;
     bool background_ = false;
     bool dirty_ = true;
+    std::uint64_t frames_ = 0;
 };
 
 }  // namespace platform
