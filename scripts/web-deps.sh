@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds the libraries the web page links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType)
+# for WebAssembly from Debian's own source packages, once, into a cache outside the clone that
+# later builds reuse. The cache is keyed by the package versions, the compiler and this script.
+# Prints the prefix the libraries were installed into on its last line.
+#
+# Usage: scripts/web-deps.sh          (the cache: $PARLOUR_WEB_CACHE, or ~/.cache/parlour-web)
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/web-env.sh
+source "$here/web-env.sh"
+
+packages=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf)
+
+# A private apt configuration: Debian's source lists signed by Debian's archive keyring, with
+# their own state in the cache, so the system's lists and settings are left as they are.
+apt_dir="$PARLOUR_WEB_CACHE/apt"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main" \
+  >"$apt_dir/sources.list"
+apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "Debug::NoLocking=1"
+  -o "APT::Sandbox::User=root")
+
+versions_of() {
+  for p in "${packages[@]}"; do
+    v="$(apt-cache "${apt_opts[@]}" showsrc --only-source "$p" 2>/dev/null |
+      sed -n 's/^Version: //p' | sort -V | tail -1)"
+    [ -n "$v" ] || return 1
+    echo "$p=$v"
+  done
+}
+
+if ! versions="$(versions_of)"; then
+  apt-get "${apt_opts[@]}" -qq update >&2
+  versions="$(versions_of)"
+fi
+key="$( (
+  echo "$versions"
+  emcc --version | head -1
+  cat "$0"
+) | sha256sum | cut -c1-16)"
+prefix="$PARLOUR_WEB_CACHE/prefix-$key"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+start=$SECONDS
+work="$PARLOUR_WEB_CACHE/work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+jobs="$(nproc)"
+echo "parlour: building the web libraries ($(echo "$versions" | tr '\n' ' ')) into $prefix" >&2
+
+# Fetches and unpacks one source package; prints its folder.
+unpack() {
+  local p="$1" v dir
+  v="$(echo "$versions" | sed -n "s/^$p=//p")"
+  (cd "$work" && apt-get "${apt_opts[@]}" -qq source --download-only "$p=$v" >&2)
+  dir="$work/$p"
+  (cd "$work" && dpkg-source --no-check -x "${p}_${v#*:}.dsc" "$dir" >/dev/null)
+  echo "$dir"
+}
+
+# Configures, builds and installs one CMake project, static and Release, into the prefix.
+build() {
+  local name="$1" src="$2"
+  shift 2
+  local t=$SECONDS
+  emcmake cmake -S "$src" -B "$work/build-$name" -G Ninja -Wno-dev \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$work/build-$name.log" 2>&1 ||
+    {
+      tail -40 "$work/build-$name.log" >&2
+      return 1
+    }
+  cmake --build "$work/build-$name" -j "$jobs" >>"$work/build-$name.log" 2>&1 &&
+    cmake --install "$work/build-$name" >>"$work/build-$name.log" 2>&1 ||
+    {
+      tail -40 "$work/build-$name.log" >&2
+      return 1
+    }
+  echo "parlour:   $name in $((SECONDS - t)) s" >&2
+}
+
+sdl="$(unpack libsdl2)"
+build SDL2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+
+ft="$(unpack freetype)"
+build freetype "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+sdl_dir="$prefix/lib/cmake/SDL2"
+img="$(unpack libsdl2-image)"
+build SDL2_image "$img" -DSDL2_DIR="$sdl_dir" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+  -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+  -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF \
+  -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF \
+  -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+# SDL2_image 2.6 decodes PNG with stb_image here, yet its package file still asks for libpng.
+sed -i 's/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
+  "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
+
+mix="$(unpack libsdl2-mixer)"
+build SDL2_mixer "$mix" -DSDL2_DIR="$sdl_dir" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+  -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+  -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
+
+ttf="$(unpack libsdl2-ttf)"
+build SDL2_ttf "$ttf" -DSDL2_DIR="$sdl_dir" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
+  -DSDL2TTF_HARFBUZZ=OFF -DFreetype_DIR="$prefix/lib/cmake/freetype" \
+  -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
+  -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
+
+echo "$versions" >"$prefix/.complete"
+rm -rf "$work"
+echo "parlour: web libraries built in $((SECONDS - start)) s" >&2
+echo "$prefix"

@@ -1,0 +1,45 @@
+// parlour in a browser page: the same game as the desktop program, on the same platform
+// layer. Reads its options from the page's address, takes its art and fonts from the page's
+// file system (/assets, /fonts), and hands the shared frame step to the browser.
+#include <memory>
+
+#include "app/game_app.h"
+#include "engine/seeded_random.h"
+#include "platform/sdl/game_host.h"
+#include "web/browser_loop.h"
+#include "web/browser_random.h"
+#include "web/page_bridge.h"
+#include "web/page_options.h"
+
+int main() {
+    web::PageOptions o = web::parse_page_options(web::page_query());
+    if (!o.error.empty()) {
+        web::show_page_message("parlour: " + o.error);
+        return 2;
+    }
+
+    std::unique_ptr<engine::RandomSource> random;
+    if (o.seed)
+        random = std::make_unique<engine::SeededRandom>(*o.seed);
+    else
+        random = std::make_unique<web::BrowserRandom>();
+
+    platform::HostConfig config;
+    config.asset_folder = "/assets";
+    config.seed = o.seed.value_or(0);
+    // Background and foreground are the tab's visibility, which the browser loop follows.
+    config.lifecycle = platform::WindowLoop::Lifecycle::FromHost;
+    config.run_loop = [](platform::WindowLoop& loop) { web::run_in_browser(loop); };
+
+    web::PageHostMessages host;
+    web::ConsoleLog log(o.log);
+    int code = platform::run_game(
+        config,
+        [](engine::Services s) -> std::unique_ptr<engine::Application> {
+            return std::make_unique<parlour::GameApp>(s);
+        },
+        host, log, *random);
+    // Only a failed start comes back here: a running game lives on in the page.
+    web::show_page_message("parlour: the game could not start (see the console)");
+    return code;
+}

@@ -1,0 +1,39 @@
+// Keeps the page's files so the game plays with no network after the first visit. The build
+// writes its own name and file list below; a new build installs beside the old one, takes
+// over at once and deletes the old files, so a player never runs half of each.
+"use strict";
+
+const BUILD = "@PARLOUR_BUILD@";
+const FILES = @PARLOUR_FILES@;
+const CACHE = "parlour-" + BUILD;
+
+self.addEventListener("install", function (event) {
+  event.waitUntil(
+    caches.open(CACHE)
+      .then(function (cache) {
+        return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: "reload" }); }));
+      })
+      .then(function () { return self.skipWaiting(); }));
+});
+
+self.addEventListener("activate", function (event) {
+  event.waitUntil(
+    caches.keys()
+      .then(function (keys) {
+        return Promise.all(keys
+          .filter(function (k) { return k.startsWith("parlour-") && k !== CACHE; })
+          .map(function (k) { return caches.delete(k); }));
+      })
+      .then(function () { return self.clients.claim(); }));
+});
+
+// The page's own files come from the kept copy (the page's address may carry options such as
+// ?seed=7); anything else goes to the network as usual.
+self.addEventListener("fetch", function (event) {
+  const request = event.request;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(
+    caches.open(CACHE)
+      .then(function (cache) { return cache.match(request, { ignoreSearch: true }); })
+      .then(function (kept) { return kept || fetch(request); }));
+});

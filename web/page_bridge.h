@@ -1,0 +1,36 @@
+// What the game says to the page around it, through the page's script (parlour-page.js):
+// host messages go to its `parlour.openUrl` hook (which logs them to the console unless an
+// embedding page replaces it), debug log lines to the console, and the end of the game to
+// the page, which leaves it by going back in the browser's history.
+#pragma once
+
+#include <string>
+
+#include "engine/services.h"
+
+namespace web {
+
+// The page's hook for the game's open-URL texts (the ad unit id, the more-games message).
+class PageHostMessages : public engine::HostMessages {
+  public:
+    void open_url(const std::string& text) override;
+};
+
+// The debug log on the browser's console, when the page's address asks for it (log=1).
+class ConsoleLog : public engine::DebugLog {
+  public:
+    explicit ConsoleLog(bool enabled) : enabled_(enabled) {}
+    void write(const std::string& line) override;
+
+  private:
+    bool enabled_ = false;
+};
+
+// The game has ended (the back key on the main screen): the page leaves.
+void tell_page_game_ended();
+// The page's address's query without its "?".
+std::string page_query();
+// Shows a message in the page in place of the game (a bad address, a failed start).
+void show_page_message(const std::string& text);
+
+}  // namespace web

@@ -1,0 +1,103 @@
+// Drives the built page in headless Chromium as a phone would: a portrait viewport at the
+// device's pixel ratio with touch, taps at points of the game's design space (768 x 1024,
+// origin bottom left), and the page's console collected for the robots to read.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "../serve.mjs";
+
+export const repoRoot = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+export const pageDir = process.env.PARLOUR_PAGE_DIR || join(repoRoot, "build", "web", "page");
+export const DESIGN = { width: 768, height: 1024 };
+export const PHONE = { width: 390, height: 844, deviceScaleFactor: 3 };
+
+// The browser: Chromium from PATH (or PARLOUR_CHROMIUM), kept off the closed network, drawing
+// WebGL in software.
+export function chromiumPath() {
+  if (process.env.PARLOUR_CHROMIUM) return process.env.PARLOUR_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no Chromium on PATH (install Debian's chromium, or set PARLOUR_CHROMIUM)");
+}
+
+export async function startPage() {
+  const server = await serve({ root: pageDir, host: "127.0.0.1", port: 0, log: false });
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const userData = mkdtempSync(join(tmpdir(), "parlour-chromium-"));
+  const context = await chromium.launchPersistentContext(userData, {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: [
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+      "--autoplay-policy=user-gesture-required",
+    ],
+    viewport: { width: PHONE.width, height: PHONE.height },
+    deviceScaleFactor: PHONE.deviceScaleFactor,
+    hasTouch: true,
+    isMobile: true,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const log = [];
+  page.on("console", (m) => log.push(m.text()));
+  page.on("pageerror", (e) => log.push(`pageerror: ${e.message}`));
+  const close = async () => {
+    await context.close();
+    server.close();
+    rmSync(userData, { recursive: true, force: true });
+  };
+  return { page, context, base, log, close, server };
+}
+
+// Opens the page and waits for the game's first frame.
+export async function openGame(page, base, query = "") {
+  const start = Date.now();
+  await page.goto(`${base}/parlour.html${query}`);
+  await page.waitForFunction(() => window.parlour && window.parlour.frames() > 0, null, {
+    timeout: 30000,
+  });
+  return Date.now() - start;
+}
+
+// Where a design point lies in the page (CSS pixels): the design rectangle shown whole,
+// scaled uniformly and centred, with black bars on the sides it does not fill.
+export function pagePoint(viewport, x, y) {
+  const s = Math.min(viewport.width / DESIGN.width, viewport.height / DESIGN.height);
+  const ox = (viewport.width - DESIGN.width * s) / 2;
+  const oy = (viewport.height - DESIGN.height * s) / 2;
+  return { x: ox + x * s, y: oy + (DESIGN.height - y) * s };
+}
+
+export async function tap(page, x, y) {
+  const p = pagePoint(page.viewportSize(), x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+export const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// Waits until the console holds a line matching `re` (after index `from`); returns its index.
+export async function waitForLine(log, re, { from = 0, timeout = 20000 } = {}) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    for (let i = from; i < log.length; ++i) if (re.test(log[i])) return i;
+    await sleep(50);
+  }
+  throw new Error(`no console line matching ${re} within ${timeout} ms; the console:\n` +
+                  log.slice(-40).join("\n"));
+}
+
+// The deal lines " k ==> card" written from index `from` on, as a map k -> card.
+export function dealLines(log, from, count) {
+  const deal = new Map();
+  for (let i = from; i < log.length && deal.size < count; ++i) {
+    const m = /^ (\d+) ==> (\d+)$/.exec(log[i]);
+    if (m) deal.set(Number(m[1]), Number(m[2]));
+  }
+  return deal;
+}
