@@ -67,4 +67,9 @@ EMSCRIPTEN_KEEPALIVE void parlour_back() {
 EMSCRIPTEN_KEEPALIVE double parlour_frames() {
     return web::running ? static_cast<double>(web::running->frames()) : -1.0;
 }
+
+// Seconds of game time run so far.
+EMSCRIPTEN_KEEPALIVE double parlour_game_seconds() {
+    return web::running ? web::running->game_seconds() : -1.0;
+}
 }

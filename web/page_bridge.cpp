@@ -9,10 +9,12 @@ namespace web {
 
 namespace {
 
+// The page's side of each call, in JavaScript.
+// clang-format off
 EM_JS(void, js_open_url, (const char* text), {
     const t = UTF8ToString(text);
     const hook = globalThis.parlour && globalThis.parlour.openUrl;
-    if (typeof hook == = "function")
+    if (typeof hook === "function")
         hook(t);
     else
         console.log("open-URL: " + t);
@@ -22,7 +24,7 @@ EM_JS(void, js_log, (const char* line), { console.log(UTF8ToString(line)); });
 
 EM_JS(void, js_game_ended, (), {
     const hook = globalThis.parlour && globalThis.parlour.gameEnded;
-    if (typeof hook == = "function") hook();
+    if (typeof hook === "function") hook();
 });
 
 EM_JS(char*, js_query, (), {
@@ -36,9 +38,10 @@ EM_JS(char*, js_query, (), {
 EM_JS(void, js_show_message, (const char* text), {
     const hook = globalThis.parlour && globalThis.parlour.showMessage;
     const t = UTF8ToString(text);
-    if (typeof hook == = "function") hook(t);
+    if (typeof hook === "function") hook(t);
     console.error(t);
 });
+// clang-format on
 
 }  // namespace
 

@@ -20,6 +20,10 @@ WindowLoop::WindowLoop(engine::Application& app, GameWindow& window, Performance
     clock_.reset(now_seconds());
 }
 
+double WindowLoop::game_seconds() const {
+    return static_cast<double>(performance_.frame()) * performance_.step_seconds();
+}
+
 double WindowLoop::now_seconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());

@@ -52,6 +52,8 @@ class WindowLoop {
     }
     // Frames run since the start (not counting those skipped in the background).
     std::uint64_t frames() const { return frames_; }
+    // Game time run since the start, in seconds (whole fixed steps).
+    double game_seconds() const;
 
   private:
     void handle(const InputAction& action);

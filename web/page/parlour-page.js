@@ -36,7 +36,11 @@
     showMessage: function (text) {
       message.textContent = text;
     },
+    // Frames run and seconds of game time so far (for tests and figures).
     frames: function () { return window.Module && Module.calledRun ? Module._parlour_frames() : 0; },
+    gameSeconds: function () {
+      return window.Module && Module.calledRun ? Module._parlour_game_seconds() : 0;
+    },
   });
 
   window.Module = {

@@ -101,3 +101,27 @@ export function dealLines(log, from, count) {
   }
   return deal;
 }
+
+// Game time in seconds (the game's fixed steps), and waiting for it: the robots keep to the
+// game's own clock, whatever the machine's load does to the browser's frames.
+export const gameSeconds = (page) => page.evaluate(() => window.parlour.gameSeconds());
+export async function waitUntilGameTime(page, t, timeout = 60000) {
+  await page.waitForFunction((at) => window.parlour.gameSeconds() >= at, t, {
+    timeout,
+    polling: 20,
+  });
+}
+export async function tapAt(page, t, x, y) {
+  await waitUntilGameTime(page, t);
+  await tap(page, x, y);
+}
+
+// From the loading screen to a trick: the loading screen's Play, the main screen's Play, and
+// the trick's button on the selection screen (the times of the front screens' own scripts).
+export const TRICK_BUTTON = { 1: [369.02, 600], 2: [369.02, 400], 3: [369.02, 200] };
+export async function goToTrick(page, trick) {
+  await tapAt(page, 9.0, 122, 120);
+  await tapAt(page, 11.1, 649.56, 564.91);
+  await tapAt(page, 13.7, ...TRICK_BUTTON[trick]);
+  return 13.7;
+}

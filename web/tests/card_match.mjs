@@ -1,0 +1,53 @@
+// Compares what the page shows at a place with one of the game's own images: both are
+// averaged over a grid of cells and compared cell by cell (mean absolute difference per
+// colour channel, 0 to 255), so the browser's resampling does not count, a wrong card does.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { PNG } from "pngjs";
+import { DESIGN, repoRoot } from "./page_harness.mjs";
+
+export const assetDir =
+  process.env.PARLOUR_ASSET_DIR || join(repoRoot, "build", "release", "assets");
+
+export const readPng = (file) => PNG.sync.read(readFileSync(file));
+
+// Mean colours of a cols x rows grid over the rectangle (x, y, w, h) of `png` (pixels).
+function cells(png, x, y, w, h, cols, rows) {
+  const out = [];
+  for (let r = 0; r < rows; ++r)
+    for (let c = 0; c < cols; ++c) {
+      const x0 = Math.round(x + (c * w) / cols), x1 = Math.round(x + ((c + 1) * w) / cols);
+      const y0 = Math.round(y + (r * h) / rows), y1 = Math.round(y + ((r + 1) * h) / rows);
+      const sum = [0, 0, 0];
+      let n = 0;
+      for (let py = Math.max(0, y0); py < Math.min(png.height, y1); ++py)
+        for (let px = Math.max(0, x0); px < Math.min(png.width, x1); ++px) {
+          const i = (py * png.width + px) * 4;
+          for (let k = 0; k < 3; ++k) sum[k] += png.data[i + k];
+          ++n;
+        }
+      out.push(sum.map((v) => v / Math.max(1, n)));
+    }
+  return out;
+}
+
+// How far the screenshot's picture at design point (cx, cy), drawn at `scale`, is from the
+// image `file` of the asset folder: the mean difference per channel, inset a little from the
+// image's edges (its rounded corners show the table behind them).
+export function differenceFromImage(shot, viewport, cx, cy, scale, file) {
+  const image = readPng(join(assetDir, file));
+  const ratio = shot.width / viewport.width;  // device pixels per CSS pixel
+  const s = Math.min(viewport.width / DESIGN.width, viewport.height / DESIGN.height);
+  const ox = (viewport.width - DESIGN.width * s) / 2, oy = (viewport.height - DESIGN.height * s) / 2;
+  const k = s * scale * ratio;  // device pixels per image pixel
+  const w = image.width * k, h = image.height * k;
+  const left = (ox + cx * s) * ratio - w / 2, top = (oy + (DESIGN.height - cy) * s) * ratio - h / 2;
+  const inset = 0.08;
+  const cols = 10, rows = 12;
+  const a = cells(shot, left + w * inset, top + h * inset, w * (1 - 2 * inset), h * (1 - 2 * inset), cols, rows);
+  const b = cells(image, image.width * inset, image.height * inset, image.width * (1 - 2 * inset),
+                  image.height * (1 - 2 * inset), cols, rows);
+  let total = 0;
+  for (let i = 0; i < a.length; ++i) for (let c = 0; c < 3; ++c) total += Math.abs(a[i][c] - b[i][c]);
+  return total / (a.length * 3);
+}
