@@ -1,0 +1,97 @@
+// The page as a phone app: the host message hook, the browser's back as the back key, a
+// hidden tab as the background, and the back key on the main screen leaving the page.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import {
+  startPage, openGame, goToTrick, tapAt, waitForLine, gameSeconds, sleep, TRICK_BUTTON,
+} from "./page_harness.mjs";
+
+const AD_UNIT = /^ca-app-pub-/;
+
+test("the ad unit id reaches the page's hook at each entry to the trick selection, and history back from a trick gives a fresh main screen", async () => {
+  const s = await startPage();
+  try {
+    // An embedding page's own hook, set before the game's script runs.
+    await s.page.addInitScript(() => {
+      window.__received = [];
+      window.parlour = { openUrl: (text) => window.__received.push(text) };
+    });
+    await openGame(s.page, s.base, "?log=1");
+    const received = () => s.page.evaluate(() => window.__received.slice());
+    await goToTrick(s.page, 3);
+    await waitForLine(s.log, /^ 15 ==> \d+$/);
+    const once = await received();
+    assert.equal(once.length, 1, `one message on entering the selection: ${once}`);
+    assert.match(once[0], AD_UNIT);
+    assert.ok(!s.log.some((l) => l.startsWith("open-URL:")), "the replaced hook took it, not the console");
+
+    // The browser's back in the trick: the game's back key, a fresh main screen.
+    const before = s.log.length;
+    await s.page.goBack({ waitUntil: "commit" }).catch(() => {});
+    const t = await gameSeconds(s.page);
+    assert.equal(new URL(s.page.url()).pathname, "/parlour.html", "still on the page");
+    // The main screen's Play slides in again; pressed, it opens the selection once more.
+    await tapAt(s.page, t + 2.2, 649.56, 564.91);
+    await tapAt(s.page, t + 5.0, ...TRICK_BUTTON[3]);
+    await waitForLine(s.log, /^ 15 ==> \d+$/, { from: before });
+    const twice = await received();
+    assert.equal(twice.length, 2, `a second message on entering the selection again: ${twice}`);
+    assert.match(twice[1], AD_UNIT);
+
+    // And the back key there once more: the guard entry is back in place each time.
+    await s.page.goBack({ waitUntil: "commit" }).catch(() => {});
+    await sleep(300);
+    assert.equal(new URL(s.page.url()).pathname, "/parlour.html");
+  } finally {
+    await s.close();
+  }
+});
+
+test("a hidden tab stops the frame loop and a shown one resumes it; without a hook the messages go to the console", async () => {
+  const s = await startPage();
+  try {
+    await openGame(s.page, s.base);
+    await tapAt(s.page, 9.0, 122, 120);  // the main screen's animations keep the frames busy
+    const setHidden = (hidden) =>
+      s.page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+        Object.defineProperty(document, "visibilityState", {
+          configurable: true, get: () => (h ? "hidden" : "visible"),
+        });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+    const frames = () => s.page.evaluate(() => window.parlour.frames());
+
+    await setHidden(true);
+    const hiddenFrames = await frames();
+    const hiddenTime = await gameSeconds(s.page);
+    await sleep(1000);
+    assert.equal(await frames(), hiddenFrames, "no frames while hidden");
+    assert.equal(await gameSeconds(s.page), hiddenTime, "no game time while hidden");
+
+    await setHidden(false);
+    await sleep(500);
+    assert.ok((await frames()) > hiddenFrames + 5, "frames again once shown");
+    // No stall catch-up: the game resumes where it stopped.
+    assert.ok((await gameSeconds(s.page)) - hiddenTime < 0.75);
+
+    await tapAt(s.page, (await gameSeconds(s.page)) + 2.0, 649.56, 564.91);
+    await waitForLine(s.log, /^open-URL: ca-app-pub-/);
+  } finally {
+    await s.close();
+  }
+});
+
+test("the back key on the main screen ends the game and leaves the page", async () => {
+  const s = await startPage();
+  try {
+    await s.page.goto("about:blank");
+    await openGame(s.page, s.base);
+    await tapAt(s.page, 9.0, 122, 120);
+    await tapAt(s.page, 10.0, 2, 1022);  // a touch: keys go to the game from here
+    await s.page.keyboard.press("Escape");
+    await s.page.waitForURL("about:blank", { timeout: 10000 });
+  } finally {
+    await s.close();
+  }
+});

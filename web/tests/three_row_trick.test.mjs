@@ -1,0 +1,52 @@
+// The three-row trick on a phone, by touch: one honest performance. The robot reads which
+// card each slot holds from the console, thinks of a card, presses the row that holds it in
+// each of the three deals, and finds that card alone in the middle.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { PNG } from "pngjs";
+import {
+  startPage, openGame, goToTrick, tapAt, waitForLine, dealLines, PHONE,
+} from "./page_harness.mjs";
+import { differenceFromImage } from "./card_match.mjs";
+
+const ROW_BUTTON_X = { 1: 225.26, 2: 386.99, 3: 549.73 };
+const ROW_BUTTON_Y = 45.77;
+const cardFile = (n) => `0${n}.png`;
+
+// The row that shows slot s (1..27) in each deal: each answer is one base-3 digit of s - 1.
+const rowInDeal = [
+  (s) => Math.floor((s - 1) / 9) + 1,
+  (s) => ((s - 1) % 3) + 1,
+  (s) => (Math.floor((s - 1) / 3) % 3) + 1,
+];
+
+test("the three-row trick played honestly by touch reveals the card the robot thought of", async () => {
+  const s = await startPage();
+  try {
+    const seed = 1 + Math.floor(Math.random() * 1e6);
+    await openGame(s.page, s.base, `?seed=${seed}&log=1`);
+    const entered = await goToTrick(s.page, 1);
+    const first = await waitForLine(s.log, /^ 0 ==> \d+$/);
+    await waitForLine(s.log, /^ 26 ==> \d+$/, { from: first });
+    const slots = dealLines(s.log, first, 27);
+    assert.equal(slots.size, 27, "the shuffle names all 27 slots");
+
+    const slot = 1 + Math.floor(Math.random() * 27);
+    const card = slots.get(slot - 1);
+    // The first row buttons are up 9.5 s after the trick starts; each deal takes 5.7 s.
+    for (let deal = 0; deal < 3; ++deal)
+      await tapAt(s.page, entered + 9.5 + 5.7 * deal, ROW_BUTTON_X[rowInDeal[deal](slot)], ROW_BUTTON_Y);
+    await tapAt(s.page, entered + 9.5 + 5.7 * 2 + 1.1, 2, 1022);  // nothing there
+    const shot = PNG.sync.read(await s.page.screenshot());
+
+    const differences = [];
+    for (let n = 1; n <= 27; ++n)
+      differences[n] = differenceFromImage(shot, PHONE, 384, 512, 1, cardFile(n));
+    const context = `seed ${seed}, slot ${slot}, card ${card}: ${differences.slice(1).map((d) => d.toFixed(1))}`;
+    assert.ok(differences[card] < 12, `the middle shows card ${card} (${context})`);
+    for (let n = 1; n <= 27; ++n)
+      if (n !== card) assert.ok(differences[n] > differences[card] + 4, `not card ${n} (${context})`);
+  } finally {
+    await s.close();
+  }
+});

@@ -1,0 +1,66 @@
+// The page fills phone screens and a landscape desktop window alike: the canvas at the
+// device's pixels, the whole design area shown with black bars, and a tap landing on the
+// design point under the finger.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { writeFileSync } from "node:fs";
+import { PNG } from "pngjs";
+import { startPage, openGame, tap, waitForLine, pagePoint } from "./page_harness.mjs";
+
+const VIEWPORTS = [
+  { width: 360, height: 640, deviceScaleFactor: 2 },
+  { width: 390, height: 844, deviceScaleFactor: 3 },
+  { width: 412, height: 915, deviceScaleFactor: 2.625 },
+  { width: 1280, height: 720, deviceScaleFactor: 1 },  // a desktop browser's window
+];
+
+test("the page fills each screen and maps taps to the design space", async () => {
+  const s = await startPage();
+  try {
+    for (const v of VIEWPORTS) {
+      const cdp = await s.context.newCDPSession(s.page);
+      await cdp.send("Emulation.setDeviceMetricsOverride", {
+        width: v.width, height: v.height, deviceScaleFactor: v.deviceScaleFactor, mobile: v.width < 800,
+      });
+      await s.page.setViewportSize({ width: v.width, height: v.height });
+      await openGame(s.page, s.base, "?log=1");
+      await s.page.waitForTimeout(300);
+      const canvas = await s.page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return { w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight,
+                 scrollW: document.documentElement.scrollWidth, scrollH: document.documentElement.scrollHeight };
+      });
+      const name = `${v.width}x${v.height}@${v.deviceScaleFactor}`;
+      assert.deepEqual([canvas.cw, canvas.ch], [v.width, v.height], `${name}: the canvas fills the page`);
+      assert.ok(Math.abs(canvas.w - v.width * v.deviceScaleFactor) <= 1 &&
+                Math.abs(canvas.h - v.height * v.deviceScaleFactor) <= 1,
+                `${name}: drawn at the device's pixels (${canvas.w}x${canvas.h})`);
+      assert.ok(canvas.scrollW <= v.width && canvas.scrollH <= v.height, `${name}: nothing to scroll`);
+
+      // Black bars outside the design area, the game inside it.
+      const picture = await s.page.screenshot();
+      if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/page-${name}.png`, picture);
+      const shot = PNG.sync.read(picture);
+      const ratio = shot.width / v.width;
+      const pixel = (x, y) => {
+        const i = (Math.round(y * ratio) * shot.width + Math.round(x * ratio)) * 4;
+        return [shot.data[i], shot.data[i + 1], shot.data[i + 2]];
+      };
+      const inside = pagePoint(v, 384, 512);
+      assert.ok(pixel(inside.x, inside.y).some((c) => c > 20), `${name}: the game shows in the middle`);
+      const corner = pagePoint(v, 0, 1024);
+      if (corner.x >= 2) assert.deepEqual(pixel(corner.x / 2, v.height / 2), [0, 0, 0], `${name}: a bar at the side`);
+      if (corner.y >= 2) assert.deepEqual(pixel(v.width / 2, corner.y / 2), [0, 0, 0], `${name}: a bar at the top`);
+
+      const from = s.log.length;
+      await tap(s.page, 200, 300);
+      const i = await waitForLine(s.log, /^x= [\d.]+  y = [\d.]+$/, { from });
+      const [, x, y] = /^x= ([\d.]+)  y = ([\d.]+)$/.exec(s.log[i]).map(Number);
+      const unit = 1 / Math.min(v.width / 768, v.height / 1024);  // design units a CSS pixel
+      assert.ok(Math.abs(x - 200) <= unit && Math.abs(y - 300) <= unit, `${name}: the tap landed at ${x}, ${y}`);
+      await cdp.detach();
+    }
+  } finally {
+    await s.close();
+  }
+});
