@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and in
-# the AddressSanitizer + UndefinedBehaviorSanitizer build. Warnings are errors in both.
+# the AddressSanitizer + UndefinedBehaviorSanitizer build. Warnings are errors in both. Then
+# the web page's tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,4 +24,6 @@ for preset in ci ci-asan; do
   echo "== tests: $preset"
   if ! ctest --preset "$preset" -j "$jobs"; then status=1; fi
 done
+# The web page, built from the same sources, played in headless Chromium.
+if ! scripts/web-test.sh ci; then status=1; fi
 exit $status

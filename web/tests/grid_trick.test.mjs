@@ -49,6 +49,9 @@ test("the grid trick played by touch reveals the card the robot thought of", asy
     assert.ok(differences[card] < 12, `the middle shows card ${card} (${context})`);
     for (let n = 1; n <= 16; ++n)
       if (n !== card) assert.ok(differences[n] > differences[card] + 4, `not card ${n} (${context})`);
+    // A tap is one touch, though the browser reports it as a finger and as a mouse press.
+    const touchEnds = s.log.slice(first).filter((l) => l.startsWith("row_number[i]->setPosition"));
+    assert.equal(touchEnds.length, 4, `one touch-end line a tap: ${touchEnds}`);
     assert.ok((await gameSeconds(s.page)) > t + 2.7);
   } finally {
     await s.close();

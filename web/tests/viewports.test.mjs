@@ -11,7 +11,7 @@ const VIEWPORTS = [
   { width: 360, height: 640, deviceScaleFactor: 2 },
   { width: 390, height: 844, deviceScaleFactor: 3 },
   { width: 412, height: 915, deviceScaleFactor: 2.625 },
-  { width: 1280, height: 720, deviceScaleFactor: 1 },  // a desktop browser's window
+  { width: 1280, height: 720, deviceScaleFactor: 1, mouse: true },  // a desktop browser's window
 ];
 
 test("the page fills each screen and maps taps to the design space", async () => {
@@ -53,7 +53,12 @@ test("the page fills each screen and maps taps to the design space", async () =>
       if (corner.y >= 2) assert.deepEqual(pixel(v.width / 2, corner.y / 2), [0, 0, 0], `${name}: a bar at the top`);
 
       const from = s.log.length;
-      await tap(s.page, 200, 300);
+      if (v.mouse) {
+        const p = pagePoint(v, 200, 300);
+        await s.page.mouse.click(p.x, p.y);
+      } else {
+        await tap(s.page, 200, 300);
+      }
       const i = await waitForLine(s.log, /^x= [\d.]+  y = [\d.]+$/, { from });
       const [, x, y] = /^x= ([\d.]+)  y = ([\d.]+)$/.exec(s.log[i]).map(Number);
       const unit = 1 / Math.min(v.width / 768, v.height / 1024);  // design units a CSS pixel
