@@ -36,8 +36,10 @@ export async function startPage() {
     args: [
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
       "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+      // As a phone's browser: no sound before the first gesture.
       "--autoplay-policy=user-gesture-required",
     ],
+    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
     viewport: { width: PHONE.width, height: PHONE.height },
     deviceScaleFactor: PHONE.deviceScaleFactor,
     hasTouch: true,

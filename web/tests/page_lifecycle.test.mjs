@@ -47,11 +47,27 @@ test("the ad unit id reaches the page's hook at each entry to the trick selectio
   }
 });
 
-test("a hidden tab stops the frame loop and a shown one resumes it; without a hook the messages go to the console", async () => {
+test("the music starts at the first touch; a hidden tab stops the frame loop and a shown one resumes it; without a hook the messages go to the console", async () => {
   const s = await startPage();
   try {
+    // Phones' browsers refuse sound before a gesture (headless Chromium does not, whatever its
+    // autoplay setting): every audio context starts suspended here, as it would there.
+    await s.page.addInitScript(() => {
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+      };
+    });
     await openGame(s.page, s.base);
+    // The music waits for the first touch.
+    const audio = () => s.page.evaluate(() => window.Module.SDL2 && Module.SDL2.audioContext &&
+                                              Module.SDL2.audioContext.state);
+    assert.equal(await audio(), "suspended", "no sound before the first touch");
     await tapAt(s.page, 9.0, 122, 120);  // the main screen's animations keep the frames busy
+    await s.page.waitForFunction(() => Module.SDL2.audioContext.state === "running");
     const setHidden = (hidden) =>
       s.page.evaluate((h) => {
         Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
