@@ -26,7 +26,7 @@ export function chromiumPath() {
   throw new Error("no Chromium on PATH (install Debian's chromium, or set PARLOUR_CHROMIUM)");
 }
 
-export async function startPage() {
+export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor } = {}) {
   const server = await serve({ root: pageDir, host: "127.0.0.1", port: 0, log: false });
   const base = `http://127.0.0.1:${server.address().port}`;
   const userData = mkdtempSync(join(tmpdir(), "parlour-chromium-"));
@@ -41,7 +41,7 @@ export async function startPage() {
     ],
     ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
     viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor: PHONE.deviceScaleFactor,
+    deviceScaleFactor,
     hasTouch: true,
     isMobile: true,
   });

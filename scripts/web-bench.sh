@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Prints the web page's figures (transfer size, load to first frame, the browser's CPU beside
+# the desktop program's on the same screen). Builds the page and the desktop program first;
+# the desktop window runs in a private Xvfb when no display is set.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/web-build.sh release
+scripts/need-packages.sh chromium xvfb
+(cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+xvfb_pid=""
+trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi' EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+  read -r _ xvfb_pid <&3
+  read -r display_number <&3
+  export DISPLAY=":$display_number"
+fi
+node web/tests/page_figures.mjs
