@@ -10,6 +10,8 @@ preset="${1:-ci}"
 
 scripts/web-build.sh "$preset"
 scripts/need-packages.sh chromium
+# npm comes with Node.js from its own packages; with Debian's Node.js it is a package apart.
+command -v npm >/dev/null || scripts/need-packages.sh npm
 (cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== tests: web"

@@ -24,6 +24,7 @@
   });
 
   let ended = false;
+  let told = false;  // a message of the game's own stays up
   window.parlour = Object.assign(window.parlour || {}, {
     openUrl: (window.parlour && window.parlour.openUrl) || function (text) {
       console.log("open-URL: " + text);
@@ -34,6 +35,7 @@
       history.go(guarded ? -2 : -1);
     },
     showMessage: function (text) {
+      told = true;
       message.textContent = text;
     },
     // Frames run and seconds of game time so far (for tests and figures).
@@ -47,9 +49,10 @@
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    setStatus: function (text) { message.textContent = text ? "parlour: loading" : ""; },
+    setStatus: function (text) {
+      if (!told) message.textContent = text ? "parlour: loading" : "";
+    },
     onRuntimeInitialized: function () {
-      message.textContent = "";
       guard();
       canvas.focus();
     },

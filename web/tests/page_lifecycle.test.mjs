@@ -111,3 +111,17 @@ test("the back key on the main screen ends the game and leaves the page", async 
     await s.close();
   }
 });
+
+test("a bad option in the address gives one clear message and starts nothing", async () => {
+  const s = await startPage();
+  try {
+    await s.page.goto(`${s.base}/parlour.html?seed=seven`);
+    await s.page.waitForFunction(() => document.getElementById("message").textContent.includes("seed"));
+    const shown = await s.page.evaluate(() => document.getElementById("message").textContent);
+    assert.equal(shown, "parlour: seed needs a whole number from 0 to 18446744073709551615, got 'seven'");
+    await sleep(500);
+    assert.equal(await s.page.evaluate(() => window.parlour.frames()), -1, "no frame loop");
+  } finally {
+    await s.close();
+  }
+});
