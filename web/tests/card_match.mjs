@@ -51,3 +51,15 @@ export function differenceFromImage(shot, viewport, cx, cy, scale, file) {
   for (let i = 0; i < a.length; ++i) for (let c = 0; c < 3; ++c) total += Math.abs(a[i][c] - b[i][c]);
   return total / (a.length * 3);
 }
+
+// Asserts that the middle of the table (design point 384, 512, drawn at scale 1) shows card
+// `card` of `count`, whose images `file(n)` names: close to its own image, and clearly
+// further from every other card's.
+export function assertRevealedCard(assert, shot, viewport, { card, count, file, context }) {
+  const d = [];
+  for (let n = 1; n <= count; ++n) d[n] = differenceFromImage(shot, viewport, 384, 512, 1, file(n));
+  const about = `${context}, card ${card}: ${d.slice(1).map((v) => v.toFixed(1))}`;
+  assert.ok(d[card] < 12, `the middle shows card ${card} (${about})`);
+  for (let n = 1; n <= count; ++n)
+    if (n !== card) assert.ok(d[n] > d[card] + 4, `not card ${n} (${about})`);
+}

@@ -7,7 +7,7 @@ import { PNG } from "pngjs";
 import {
   startPage, openGame, goToTrick, tapAt, waitForLine, dealLines, gameSeconds, PHONE,
 } from "./page_harness.mjs";
-import { differenceFromImage } from "./card_match.mjs";
+import { assertRevealedCard } from "./card_match.mjs";
 
 const ROW_PLACE = { 1: [31.58, 853.44], 2: [30.58, 680.72], 3: [39.57, 512], 4: [39.57, 331.3] };
 const COLUMN_PLACE = { 1: [134.41, 196.52], 2: [307.13, 195.52], 3: [474.85, 195.52], 4: [656.55, 198.51] };
@@ -41,14 +41,7 @@ test("the grid trick played by touch reveals the card the robot thought of", asy
     const shot = PNG.sync.read(picture);
     assert.equal(shot.width, PHONE.width * PHONE.deviceScaleFactor, "drawn at the device's pixels");
 
-    const differences = [];
-    for (let n = 1; n <= 16; ++n)
-      differences[n] = differenceFromImage(shot, PHONE, 384, 512, 1, cardFile(n));
-    if (process.env.PARLOUR_WEB_VERBOSE) console.log(s.log.join("\n"));
-    const context = `seed ${seed}, place ${position}, card ${card}: ${differences.slice(1).map((d) => d.toFixed(1))}`;
-    assert.ok(differences[card] < 12, `the middle shows card ${card} (${context})`);
-    for (let n = 1; n <= 16; ++n)
-      if (n !== card) assert.ok(differences[n] > differences[card] + 4, `not card ${n} (${context})`);
+    assertRevealedCard(assert, shot, PHONE, { card, count: 16, file: cardFile, context: `seed ${seed}, place ${position}` });
     // A tap is one touch, though the browser reports it as a finger and as a mouse press.
     const touchEnds = s.log.slice(first).filter((l) => l.startsWith("row_number[i]->setPosition"));
     assert.equal(touchEnds.length, 4, `one touch-end line a tap: ${touchEnds}`);

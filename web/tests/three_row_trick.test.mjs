@@ -7,7 +7,7 @@ import { PNG } from "pngjs";
 import {
   startPage, openGame, goToTrick, tapAt, waitForLine, dealLines, PHONE,
 } from "./page_harness.mjs";
-import { differenceFromImage } from "./card_match.mjs";
+import { assertRevealedCard } from "./card_match.mjs";
 
 const ROW_BUTTON_X = { 1: 225.26, 2: 386.99, 3: 549.73 };
 const ROW_BUTTON_Y = 45.77;
@@ -39,13 +39,7 @@ test("the three-row trick played honestly by touch reveals the card the robot th
     await tapAt(s.page, entered + 9.5 + 5.7 * 2 + 1.1, 2, 1022);  // nothing there
     const shot = PNG.sync.read(await s.page.screenshot());
 
-    const differences = [];
-    for (let n = 1; n <= 27; ++n)
-      differences[n] = differenceFromImage(shot, PHONE, 384, 512, 1, cardFile(n));
-    const context = `seed ${seed}, slot ${slot}, card ${card}: ${differences.slice(1).map((d) => d.toFixed(1))}`;
-    assert.ok(differences[card] < 12, `the middle shows card ${card} (${context})`);
-    for (let n = 1; n <= 27; ++n)
-      if (n !== card) assert.ok(differences[n] > differences[card] + 4, `not card ${n} (${context})`);
+    assertRevealedCard(assert, shot, PHONE, { card, count: 27, file: cardFile, context: `seed ${seed}, slot ${slot}` });
   } finally {
     await s.close();
   }
