@@ -18,6 +18,7 @@
 
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/generate.h"
+#include "tools/asset_gen/icon.h"
 #include "tools/asset_gen/sound_synth.h"
 
 namespace {
@@ -92,6 +93,29 @@ TEST(GeneratedAssets, EveryImageIsThereDecodesAndHasItsManifestSize) {
         EXPECT_EQ(cairo_image_surface_get_width(s), e.width) << e.name;
         EXPECT_EQ(cairo_image_surface_get_height(s), e.height) << e.name;
         EXPECT_TRUE(has_visible_pixels(s)) << e.name << " is empty";
+        cairo_surface_destroy(s);
+    }
+}
+
+// The icon at each size: a square tile that fills its picture but for the rounded corners.
+TEST(GeneratedAssets, TheIconIsThereAtEverySizeAsARoundedTile) {
+    for (int size : parlour::art::icon_sizes()) {
+        const fs::path path = fs::path(PARLOUR_ICON_DIR) / parlour::art::icon_file_name(size);
+        cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << path;
+        ASSERT_EQ(cairo_image_surface_get_width(s), size) << path;
+        ASSERT_EQ(cairo_image_surface_get_height(s), size) << path;
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        auto alpha = [&](int x, int y) {
+            return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24;
+        };
+        EXPECT_EQ(alpha(0, 0), 0u) << path << ": the corner is not see-through";
+        EXPECT_EQ(alpha(size - 1, size - 1), 0u) << path << ": the corner is not see-through";
+        for (int p : {size / 2, size / 6, size - 1 - size / 6}) {
+            EXPECT_EQ(alpha(p, size / 2), 255u) << path << ": a hole at x " << p;
+            EXPECT_EQ(alpha(size / 2, p), 255u) << path << ": a hole at y " << p;
+        }
         cairo_surface_destroy(s);
     }
 }

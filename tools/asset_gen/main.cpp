@@ -1,6 +1,7 @@
 // parlour_asset_gen: draws every image and synthesises every sound of the game into a folder.
 //   parlour_asset_gen --out DIR            make all assets in DIR
 //   parlour_asset_gen --contact-sheet DIR  make DIR/contact_sheet.png from the assets in DIR
+//   parlour_asset_gen --icons DIR          the program's icon at every size, DIR/icon-<size>.png
 //   parlour_asset_gen --preview DIR SCREEN OUT  one screen put together at full size
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -14,6 +15,7 @@
 
 #include "tools/asset_gen/contact_sheet.h"
 #include "tools/asset_gen/generate.h"
+#include "tools/asset_gen/icon.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ struct ReleaseFontCaches {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: parlour_asset_gen --out DIR | --contact-sheet DIR | "
+                 "usage: parlour_asset_gen --out DIR | --icons DIR | --contact-sheet DIR | "
                  "--preview DIR SCREEN OUT\n");
     return 2;
 }
@@ -55,6 +57,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("asset_gen: contact sheet %s\n", out.c_str());
+        return 0;
+    }
+    if (mode == "--icons") {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        std::string error;
+        if (ec || !parlour::art::write_icons(dir, &error)) {
+            std::fprintf(stderr, "asset_gen: icons failed: %s\n",
+                         ec ? ec.message().c_str() : error.c_str());
+            return 1;
+        }
+        std::printf("asset_gen: %zu icons in %s\n", parlour::art::icon_sizes().size(), dir.c_str());
         return 0;
     }
     if (mode != "--out") return usage();
