@@ -14,6 +14,7 @@ packages=(
   libcairo2-dev libmp3lame-dev libmpg123-dev
   default-jdk-headless
   xvfb xdotool x11-utils
+  desktop-file-utils appstream
 )
 
 scripts/need-packages.sh "${packages[@]}"
