@@ -2,6 +2,7 @@
 // curtains, the chooser's damask wall and the green baize table of the tricks.
 #include <cmath>
 
+#include "tools/asset_gen/frames.h"
 #include "tools/asset_gen/paint.h"
 #include "tools/asset_gen/painters.h"
 
@@ -37,24 +38,25 @@ void stars(cairo_t* cr, int w, int h, std::uint32_t seed, int count) {
     }
 }
 
-// A gold double rule around the whole picture with corner ornaments.
-void gold_frame(cairo_t* cr, int w, int h, double inset) {
+// A gold double rule close round the whole picture with a star at each corner.
+void gold_frame(cairo_t* cr, int w, int h) {
     cairo_save(cr);
+    const double outer = kFrameInset, inner = kFrameInnerLine;
     gold_source(cr, 0, h);
-    cairo_set_line_width(cr, 6);
-    cairo_rectangle(cr, inset, inset, w - 2 * inset, h - 2 * inset);
+    cairo_set_line_width(cr, kFrameRuleWidth);
+    cairo_rectangle(cr, outer, outer, w - 2 * outer, h - 2 * outer);
     cairo_stroke(cr);
     set_rgb(cr, kGold, 0.7);
-    cairo_set_line_width(cr, 1.5);
-    cairo_rectangle(cr, inset + 10, inset + 10, w - 2 * inset - 20, h - 2 * inset - 20);
+    cairo_set_line_width(cr, kFrameInnerWidth);
+    cairo_rectangle(cr, inner, inner, w - 2 * inner, h - 2 * inner);
     cairo_stroke(cr);
     for (int cx = 0; cx < 2; ++cx)
         for (int cy = 0; cy < 2; ++cy) {
-            const double x = cx ? w - inset : inset, y = cy ? h - inset : inset;
-            cairo_arc(cr, x, y, 16, 0, 2 * M_PI);
-            gold_source(cr, y - 16, y + 16);
+            const double x = cx ? w - inner : inner, y = cy ? h - inner : inner;
+            cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+            gold_source(cr, y - 9, y + 9);
             cairo_fill(cr);
-            star_path(cr, x, y, 11, 4.5);
+            star_path(cr, x, y, 6.5, 2.7);
             set_rgb(cr, kPlum);
             cairo_fill(cr);
         }
@@ -71,25 +73,49 @@ void vignette(cairo_t* cr, int w, int h, double strength) {
     cairo_pattern_destroy(p);
 }
 
-// A heavy stage curtain hanging from the top between x0 and x1, gathered towards `tie`.
-void curtain(cairo_t* cr, double x0, double x1, double bottom, int folds) {
-    cairo_save(cr);
-    const double fw = (x1 - x0) / folds;
-    for (int i = 0; i < folds; ++i) {
-        const double a = x0 + i * fw;
-        cairo_pattern_t* p = cairo_pattern_create_linear(a, 0, a + fw, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.25, 0.02, 0.10);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.62, 0.08, 0.20);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.25, 0.02, 0.10);
-        cairo_set_source(cr, p);
-        cairo_move_to(cr, a, 0);
-        cairo_line_to(cr, a + fw, 0);
-        cairo_line_to(cr, a + fw, bottom);
-        cairo_curve_to(cr, a + fw * 0.7, bottom + 14, a + fw * 0.3, bottom + 14, a, bottom);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+// A heavy stage curtain hanging from the top at one side of the picture, tied back at the
+// height of the Play button and flaring out again to the floor; its folds are shaded across.
+void curtain(cairo_t* cr, int w, bool left, int folds) {
+    const Rgb dark{0.25, 0.02, 0.10}, light{0.62, 0.08, 0.20};
+    auto x_at = [&](double f, double y) {
+        const double x = f * curtain_width(y);
+        return left ? x : w - x;
+    };
+    constexpr int rows = 84;
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    for (int r = 0; r < rows; ++r) {
+        const double y0 = kCurtainBottom * r / rows, y1 = kCurtainBottom * (r + 1) / rows;
+        for (int k = 0; k < 2 * folds; ++k) {
+            const double f0 = double(k) / (2 * folds), f1 = double(k + 1) / (2 * folds);
+            const Rgb a = k % 2 ? light : dark, b = k % 2 ? dark : light;
+            cairo_mesh_pattern_begin_patch(mesh);
+            cairo_mesh_pattern_move_to(mesh, x_at(f0, y0), y0);
+            cairo_mesh_pattern_line_to(mesh, x_at(f1, y0), y0);
+            cairo_mesh_pattern_line_to(mesh, x_at(f1, y1), y1);
+            cairo_mesh_pattern_line_to(mesh, x_at(f0, y1), y1);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 0, a.r, a.g, a.b);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 1, b.r, b.g, b.b);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 2, b.r, b.g, b.b);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 3, a.r, a.g, a.b);
+            cairo_mesh_pattern_end_patch(mesh);
+        }
     }
+    cairo_set_source(cr, mesh);
+    cairo_paint(cr);
+    cairo_pattern_destroy(mesh);
+    // The tie-back: a gold rope round the narrowest place.
+    const double tie = 460, half = curtain_width(tie) + 3;
+    cairo_save(cr);
+    cairo_rectangle(cr, left ? 0 : w - half, tie - 7, half, 14);
+    gold_source(cr, tie - 7, tie + 7);
+    cairo_fill(cr);
+    for (double d : {-3.5, 3.5}) {
+        cairo_move_to(cr, left ? 0 : w - half, tie + d);
+        cairo_line_to(cr, left ? half : w, tie + d);
+    }
+    set_rgb(cr, kGoldDark, 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -122,6 +148,16 @@ void valance(cairo_t* cr, int w, double depth) {
 
 }  // namespace
 
+double curtain_width(double y) {
+    // Wide at the rail, narrowest round the tie-back (y 392 to 528, where Play rocks), wider
+    // again down to the floor.
+    constexpr double top = 84, tied = 16, floor = 52, tie_top = 392, tie_bottom = 528;
+    if (y <= tie_top) return tied + (top - tied) * std::pow(1 - y / tie_top, 1.6);
+    if (y <= tie_bottom) return tied;
+    const double t = std::min(1.0, (y - tie_bottom) / (kCurtainBottom - tie_bottom));
+    return tied + (floor - tied) * std::pow(t, 1.4);
+}
+
 void paint_loading_background(cairo_t* cr, int w, int h, std::string_view) {
     night_gradient(cr, w, h, w / 2.0, h * 0.45);
     stars(cr, w, h, 11, 140);
@@ -138,7 +174,7 @@ void paint_loading_background(cairo_t* cr, int w, int h, std::string_view) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     vignette(cr, w, h, 0.5);
-    gold_frame(cr, w, h, 14);
+    gold_frame(cr, w, h);
 }
 
 void paint_main_background(cairo_t* cr, int w, int h, std::string_view) {
@@ -181,8 +217,8 @@ void paint_main_background(cairo_t* cr, int w, int h, std::string_view) {
         set_rgb(cr, kCream, 0.05);
         cairo_fill(cr);
     }
-    curtain(cr, 0, 80, h * 0.82, 3);
-    curtain(cr, w - 80, w, h * 0.82, 3);
+    curtain(cr, w, true, 3);
+    curtain(cr, w, false, 3);
     valance(cr, w, 90);
     vignette(cr, w, h, 0.45);
 }
@@ -215,7 +251,7 @@ void paint_selection_background(cairo_t* cr, int w, int h, std::string_view) {
     cairo_restore(cr);
     stars(cr, w, h, 41, 40);
     vignette(cr, w, h, 0.55);
-    gold_frame(cr, w, h, 14);
+    gold_frame(cr, w, h);
 }
 
 void paint_table_background(cairo_t* cr, int w, int h, std::string_view) {
@@ -223,9 +259,9 @@ void paint_table_background(cairo_t* cr, int w, int h, std::string_view) {
     cairo_rectangle(cr, 0, 0, w, h);
     vertical_source(cr, 0, h, Rgb{0.22, 0.10, 0.06}, Rgb{0.12, 0.05, 0.03});
     cairo_fill(cr);
-    // The baize.
-    const double rail = 26;
-    rounded_rect(cr, rail, rail, w - 2 * rail, h - 2 * rail, 40);
+    // The baize, its edge a gold rule on the thin rail.
+    const double rail = kTableRail;
+    rounded_rect(cr, rail, rail, w - 2 * rail, h - 2 * rail, 28);
     cairo_pattern_t* p =
         cairo_pattern_create_radial(w / 2.0, h * 0.45, 40, w / 2.0, h * 0.45, h * 0.75);
     cairo_pattern_add_color_stop_rgb(p, 0, kFelt.r * 1.25, kFelt.g * 1.25, kFelt.b * 1.25);
@@ -235,11 +271,7 @@ void paint_table_background(cairo_t* cr, int w, int h, std::string_view) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     gold_source(cr, 0, h);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-    rounded_rect(cr, rail + 12, rail + 12, w - 2 * rail - 24, h - 2 * rail - 24, 30);
-    set_rgb(cr, kGold, 0.35);
-    cairo_set_line_width(cr, 1.5);
+    cairo_set_line_width(cr, kTableRuleWidth);
     cairo_stroke(cr);
     // Faint suit watermark in the middle of the table.
     cairo_save(cr);

@@ -319,7 +319,8 @@ void paint_top_hat(cairo_t* cr, int w, int h, std::string_view) {
 void paint_balloon_cluster(cairo_t* cr, int w, int h, std::string_view) {
     cairo_save(cr);
     cairo_scale(cr, w / 200.0, h / 200.0);
-    const double kx = 100, ky = 196;
+    // The strings meet well above the picture's bottom, clear of the frame below it.
+    const double kx = 100, ky = 178;
     string_line(cr, 52, 96, kx, ky);
     string_line(cr, 148, 90, kx, ky);
     string_line(cr, 100, 72, kx, ky);

@@ -56,12 +56,12 @@ constexpr Words kWords[] = {
     {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
     {"select-and-think-on-one.png", "Select and think of one", ""},
     {"just-think-on-it.png", "Just think of it", ""},
-    {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card on your mind", ""},
+    {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card in your mind", ""},
     {"Your-card-is-gone.png", "Your card is gone!", ""},
     // Trick 2's two overlay messages.
     {"magic_03_taxt_01.png", "Six cards will appear.\nChoose one in your mind.", ""},
     {"I-am-going-to-read-your-mind-With-illusion-mind-trick----.png",
-     "I am going to read your mind\nwith an illusion mind trick", ""},
+     "I am going to read your mind\nwith an illusion trick", ""},
 };
 
 const Words& words(std::string_view image) {
@@ -176,7 +176,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
     if (name == "magic_03_shuffle_button.png") base = kRoyal;
     if (name == "Continue_button.png" || name == "magic_03_show_button.png") base = kFelt;
     button_body(cr, 0, 0, w, h, base);
-    double icon = 0;  // room taken by an icon at the left
+    double icon = 0;  // the right edge of an icon at the left, with a gap after it
     const double cy = (h - 5) / 2.0;
     if (name == "HOME_button.png") {
         const double s = h * 0.28, x = h * 0.48;
@@ -190,7 +190,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
         cairo_rectangle(cr, x - s * 0.2, cy + s * 0.3, s * 0.4, s * 0.5);
         set_rgb(cr, kPlum);
         cairo_fill(cr);
-        icon = h * 0.8;
+        icon = x + s + h * 0.12;
     } else if (name == "menu_button.png") {
         const double x = h * 0.45;
         for (int i = -1; i <= 1; ++i) {
@@ -198,7 +198,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
         }
         gold_source(cr, cy - h * 0.2, cy + h * 0.2);
         cairo_fill(cr);
-        icon = h * 0.6;
+        icon = x + h * 0.17 + h * 0.12;
     } else if (t.text == "Play") {
         const double s = h * 0.2, x = w * 0.2;
         cairo_move_to(cr, x - s * 0.7, cy - s);
@@ -207,11 +207,16 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
         cairo_close_path(cr);
         gold_source(cr, cy - s, cy + s);
         cairo_fill(cr);
-        icon = w * 0.22;
+        icon = x + s + h * 0.1;
     }
+    // The lettering stands between the icon and the body's right edge (inside the gold rim,
+    // see button_body) with air on both sides.
+    const double body_right = w - 3 - std::max(3.0, h * 0.07);
+    const double pad = h * 0.2;
+    const double left = std::max(icon, pad), right = body_right - pad;
     TextStyle style{Face::Serif, true, false, h * 0.42};
-    style.size = fit_size(cr, t.text, style, (w - icon) * 0.78);
-    draw_text(cr, t.text, style, icon / 2 + w / 2.0, cy, Fill::Gold, std::max(1.5, h * 0.025));
+    style.size = fit_size(cr, t.text, style, right - left);
+    draw_text(cr, t.text, style, (left + right) / 2, cy, Fill::Gold, std::max(1.5, h * 0.025));
 }
 
 void paint_more_badge(cairo_t* cr, int w, int h, std::string_view) {
@@ -263,7 +268,8 @@ void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
         paint_card(cr, int(cw), int(ch), fan[row][i]);
         cairo_restore(cr);
     }
-    const double text_left = h * 1.15, text_w = w - text_left - h * 0.15;
+    // The words stand right of the fan, clear of the rim on the right.
+    const double text_left = h * 1.1, text_w = w - text_left - h * 0.3;
     const double tx = text_left + text_w / 2;
     TextStyle big{Face::Serif, true, false, h * 0.23};
     big.size = fit_size(cr, t.text, big, text_w);
