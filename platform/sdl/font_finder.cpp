@@ -1,12 +1,36 @@
-// fontconfig lookup of a font family.
+// fontconfig lookup of a font family. The configuration (every font directory scanned) is
+// loaded once, on the first lookup, and kept for the rest of the run.
 #include "platform/sdl/font_finder.h"
 
 #include <fontconfig/fontconfig.h>
 
 namespace platform {
 
+namespace {
+
+class LoadedConfig {
+  public:
+    LoadedConfig() : config_(FcInitLoadConfigAndFonts()) {}
+    ~LoadedConfig() {
+        if (config_) FcConfigDestroy(config_);
+    }
+    LoadedConfig(const LoadedConfig&) = delete;
+    LoadedConfig& operator=(const LoadedConfig&) = delete;
+    FcConfig* get() const { return config_; }
+
+  private:
+    FcConfig* config_ = nullptr;
+};
+
+FcConfig* loaded_config() {
+    static LoadedConfig config;
+    return config.get();
+}
+
+}  // namespace
+
 std::optional<std::string> find_font_file(const std::string& family) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = loaded_config();
     if (!config) return std::nullopt;
     std::optional<std::string> file;
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -25,7 +49,6 @@ std::optional<std::string> find_font_file(const std::string& family) {
         }
         FcPatternDestroy(pattern);
     }
-    FcConfigDestroy(config);
     return file;
 }
 

@@ -1,5 +1,6 @@
 // Finds a font file by family name through fontconfig: the best match it gives (DejaVu Sans
-// or the like when the family asked for is not installed). No hard-coded font paths.
+// or the like when the family asked for is not installed). No hard-coded font paths. Called on
+// the game thread only.
 #pragma once
 
 #include <optional>
