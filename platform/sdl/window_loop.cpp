@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/performance.h"
@@ -114,8 +116,12 @@ void WindowLoop::wait_for_next_frame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
+    // Blocks on the event queue until the next step is due, waking at once for input. The wait
+    // is rounded up to whole milliseconds: waking a little late costs nothing (the step waits
+    // for the next frame anyway), waking early would only come back here for a second wait.
     double wait = clock_.seconds_until_next(now_seconds());
-    if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    if (wait <= 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
 }
 
 }  // namespace platform

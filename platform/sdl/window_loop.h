@@ -1,8 +1,8 @@
 // The windowed frame loop: events first (live input at the current frame, host keys,
-// lifecycle), then the fixed steps real time has made due, then one draw and present. Vsync
-// paces it where the display gives it; otherwise it sleeps until the next step is due, so an
-// idle screen does not spin a core. In the background nothing steps or draws and the loop
-// waits for events.
+// lifecycle), then the fixed steps real time has made due, then one draw and present. Between
+// frames it blocks on the event queue until the next step is due or input arrives, so an idle
+// screen does not spin a core. In the background nothing steps or draws and the loop waits for
+// events.
 //
 // `frame()` is the one frame step both hosts share: the desktop loop calls it and then waits
 // (`run`), a browser page calls it at each animation frame and paces itself.
