@@ -130,7 +130,7 @@ std::vector<Copy> plain_copies(Fixture& f) {
     for (const engine::DrawItem& item : items) {
         platform::CopyPlacement p =
             platform::place_copy(f.mapping.design_to_pixel() * item.transform, item.size);
-        copies.push_back({f.textures->image(*item.name), {p.x, p.y, p.w, p.h}, p.angle});
+        copies.push_back({f.textures->image(*item.name).texture, {p.x, p.y, p.w, p.h}, p.angle});
     }
     return copies;
 }

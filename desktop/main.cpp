@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_manifest.h"
 #include "app/game_app.h"
 #include "desktop/asset_check.h"
 #include "desktop/options.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     else
         random = std::make_unique<platform::SystemRandom>();
 
+    // Every image the game names, decoded ahead of need in the manifest's order (the order of
+    // the screens).
+    for (const parlour::AssetEntry& a : parlour::asset_manifest())
+        if (a.kind == parlour::AssetKind::Image) config.preload_images.emplace_back(a.name);
     config.headless = o.headless;
     config.fullscreen = o.fullscreen;
     config.mute = o.mute;

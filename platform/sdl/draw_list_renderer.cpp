@@ -45,10 +45,80 @@ void copy(SDL_Renderer* r, SDL_Texture* t, const CopyPlacement& p) {
     }
 }
 
+bool upright(const CopyPlacement& p) {
+    return p.angle == 0 && !p.flip_vertical;
+}
+
+// The pixels a copy may touch: its rectangle turned about its centre.
+PixelBox copy_box(const CopyPlacement& p) {
+    double rad = p.angle * M_PI / 180.0;
+    float c = static_cast<float>(std::fabs(std::cos(rad)));
+    float s = static_cast<float>(std::fabs(std::sin(rad)));
+    float hw = (p.w * c + p.h * s) / 2, hh = (p.w * s + p.h * c) / 2;
+    float cx = p.x + p.w / 2, cy = p.y + p.h / 2;
+    return may_touch(cx - hw, cy - hh, cx + hw, cy + hh);
+}
+
 }  // namespace
+
+void DrawListRenderer::prepare(TextureCache& textures, const engine::Affine& to_pixel,
+                               const std::vector<engine::DrawItem>& items) {
+    prepared_.assign(items.size(), Prepared{});
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::DrawItem& item = items[i];
+        Prepared& p = prepared_[i];
+        if (!item.name) continue;
+        const engine::Affine m = to_pixel * item.transform;
+        switch (item.kind) {
+            case engine::DrawItem::Kind::Image:
+                p.copy = place_copy(m, item.size);
+                if (p.copy.empty) break;
+                p.image = textures.image(*item.name);
+                p.drawn = p.image.texture != nullptr;
+                p.box = copy_box(p.copy);
+                break;
+            case engine::DrawItem::Kind::Text:
+                p.copy = place_copy(m, item.size);
+                p.drawn = !p.copy.empty && item.font;
+                if (p.drawn) p.box = copy_box(p.copy);
+                break;
+            case engine::DrawItem::Kind::RadialImage: {
+                if (item.fan.size() < 3 || item.size.width <= 0 || item.size.height <= 0) break;
+                p.image = textures.image(*item.name);
+                p.drawn = p.image.texture != nullptr;
+                float min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+                for (const engine::Vec2& q : item.fan) {
+                    engine::Vec2 px = m.apply(q);
+                    min_x = std::min(min_x, px.x);
+                    max_x = std::max(max_x, px.x);
+                    min_y = std::min(min_y, px.y);
+                    max_y = std::max(max_y, px.y);
+                }
+                p.box = may_touch(min_x, min_y, max_x, max_y);
+                break;
+            }
+        }
+    }
+}
+
+void DrawListRenderer::cull(const PixelBox& clip) {
+    occlusion_.reset(clip);
+    for (std::size_t i = prepared_.size(); i-- > 0;) {
+        Prepared& p = prepared_[i];
+        if (!p.drawn) continue;
+        if (occlusion_.hidden(p.box)) {
+            p.drawn = false;
+            ++skipped_;
+            continue;
+        }
+        if (p.image.opaque && !p.copy.empty && upright(p.copy))
+            occlusion_.add_cover(surely_covered(p.copy.x, p.copy.y, p.copy.w, p.copy.h));
+    }
+}
 
 void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewMapping& mapping,
                             const std::vector<engine::DrawItem>& items) {
+    skipped_ = 0;
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -57,31 +127,31 @@ void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewM
     SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderSetClipRect(r, &clip);
     const engine::Affine to_pixel = mapping.design_to_pixel();
+    prepare(textures, to_pixel, items);
+    cull({vp.x, vp.y, vp.x + vp.w, vp.y + vp.h});
 
-    for (const engine::DrawItem& item : items) {
-        if (!item.name) continue;
-        const engine::Affine m = to_pixel * item.transform;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::DrawItem& item = items[i];
+        const Prepared& p = prepared_[i];
+        if (!p.drawn) continue;
         switch (item.kind) {
-            case engine::DrawItem::Kind::Image: {
-                CopyPlacement p = place_copy(m, item.size);
-                if (p.empty) break;
-                if (SDL_Texture* t = textures.image(*item.name)) copy(r, t, p);
+            case engine::DrawItem::Kind::Image:
+                // An opaque image drawn unblended gives the same pixels, for less work.
+                SDL_SetTextureBlendMode(p.image.texture, p.image.opaque && upright(p.copy)
+                                                             ? SDL_BLENDMODE_NONE
+                                                             : SDL_BLENDMODE_BLEND);
+                copy(r, p.image.texture, p.copy);
                 break;
-            }
             case engine::DrawItem::Kind::Text: {
-                CopyPlacement p = place_copy(m, item.size);
-                if (p.empty || !item.font) break;
                 // Rendered at the size it shows in pixels, so text stays sharp in big windows.
-                float pixels_per_unit = p.w / item.size.width;
+                float pixels_per_unit = p.copy.w / item.size.width;
                 float size = std::max(1.0f, std::round(item.font_size * pixels_per_unit));
                 if (SDL_Texture* t = textures.text(*item.name, *item.font, size, item.color))
-                    copy(r, t, p);
+                    copy(r, t, p.copy);
                 break;
             }
             case engine::DrawItem::Kind::RadialImage: {
-                if (item.fan.size() < 3 || item.size.width <= 0 || item.size.height <= 0) break;
-                SDL_Texture* t = textures.image(*item.name);
-                if (!t) break;
+                const engine::Affine m = to_pixel * item.transform;
                 vertices_.clear();
                 indices_.clear();
                 for (const engine::Vec2& q : item.fan) {
@@ -92,13 +162,15 @@ void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewM
                     v.tex_coord = {q.x / item.size.width, 1.0f - q.y / item.size.height};
                     vertices_.push_back(v);
                 }
-                for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
+                for (int k = 1; k + 1 < static_cast<int>(vertices_.size()); ++k) {
                     indices_.push_back(0);
-                    indices_.push_back(i);
-                    indices_.push_back(i + 1);
+                    indices_.push_back(k);
+                    indices_.push_back(k + 1);
                 }
-                SDL_RenderGeometry(r, t, vertices_.data(), static_cast<int>(vertices_.size()),
-                                   indices_.data(), static_cast<int>(indices_.size()));
+                SDL_SetTextureBlendMode(p.image.texture, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(r, p.image.texture, vertices_.data(),
+                                   static_cast<int>(vertices_.size()), indices_.data(),
+                                   static_cast<int>(indices_.size()));
                 break;
             }
         }

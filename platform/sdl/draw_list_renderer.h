@@ -3,6 +3,9 @@
 // affine is decomposed into scale, rotation and translation; skew, which only a rotated child
 // of a non-uniformly scaled parent has, is dropped); the radial indicator alone is drawn as
 // textured triangles. Everything is clipped to the design rectangle; the bars stay black.
+// Only what can be seen is drawn: items wholly outside the design rectangle or wholly under an
+// opaque image drawn later are skipped, and opaque images are copied without blending (the
+// same pixels either way).
 #pragma once
 
 #include <SDL_render.h>
@@ -11,11 +14,11 @@
 
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "platform/sdl/occlusion.h"
+#include "platform/sdl/texture_cache.h"
 #include "platform/sdl/view_mapping.h"
 
 namespace platform {
-
-class TextureCache;
 
 // Where SDL_RenderCopyExF puts a w x h texture so that it lands where the affine says.
 struct CopyPlacement {
@@ -33,8 +36,23 @@ class DrawListRenderer {
     // Clears the drawable to black, then draws the items inside the mapping's viewport.
     void draw(SDL_Renderer* renderer, TextureCache& textures, const ViewMapping& mapping,
               const std::vector<engine::DrawItem>& items);
+    // Items the last draw skipped as unseen.
+    int skipped() const { return skipped_; }
 
   private:
+    struct Prepared {
+        CopyPlacement copy;  // images and text
+        ImageTexture image;  // images and radial images
+        PixelBox box;        // the pixels it may touch
+        bool drawn = false;
+    };
+    void prepare(TextureCache& textures, const engine::Affine& to_pixel,
+                 const std::vector<engine::DrawItem>& items);
+    void cull(const PixelBox& clip);
+
+    std::vector<Prepared> prepared_;
+    Occlusion occlusion_;
+    int skipped_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

@@ -8,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/ahead_of_need.h"
 #include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/image_preloader.h"
 #include "platform/sdl/input_recorder.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/offscreen_target.h"
@@ -101,7 +103,9 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     if (config.headless) {
         std::unique_ptr<OffscreenTarget> target = OffscreenTarget::open(design, error);
         if (!target) return fail(error);
-        TextureCache textures(target->renderer(), config.asset_folder, &text);
+        ImagePreloader preloader(config.asset_folder, config.preload_images);
+        TextureCache textures(target->renderer(), config.asset_folder, &text, &preloader);
+        AheadOfNeed ahead(preloader, textures);
         ViewMapping mapping = target->mapping();
         Performance p(
             *app, target->renderer(), textures, [mapping] { return mapping; }, config.script);
@@ -110,6 +114,7 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
             if (p.ended() || p.script_finished()) break;
             p.step();
             if (p.ended()) break;
+            ahead.step(p.step_seconds());
         }
         return p.failures() ? 1 : 0;
     }
@@ -123,12 +128,15 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     GameWindow::Options options{title, design, config.window_size, config.fullscreen};
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return fail(error);
-    TextureCache textures(window->renderer(), config.asset_folder, &text);
+    ImagePreloader preloader(config.asset_folder, config.preload_images);
+    TextureCache textures(window->renderer(), config.asset_folder, &text, &preloader);
+    AheadOfNeed ahead(preloader, textures);
     GameWindow* w = window.get();
     Performance p(
         *app, window->renderer(), textures, [w] { return w->mapping(); }, config.script,
         recorder.get());
     WindowLoop loop(*app, *window, p, mixer.get(), config.lifecycle);
+    loop.set_ahead_of_need(&ahead);
     if (config.run_loop)
         config.run_loop(loop);
     else

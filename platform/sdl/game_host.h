@@ -28,6 +28,9 @@ struct HostConfig {
     bool mute = false;
     std::optional<WindowSize> window_size;
     std::vector<Command> script;
+    // Images to decode ahead of need, in the order the game will want them (names in the
+    // asset folder); the window shows the first frame without waiting for them.
+    std::vector<std::string> preload_images;
     std::string record_path;  // empty: no recording
     std::uint64_t seed = 0;   // written into a recording's header
     // Drives the window's frame loop: empty runs it to the end here (the desktop); a browser

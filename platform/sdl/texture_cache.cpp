@@ -2,12 +2,13 @@
 #include "platform/sdl/texture_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
 
+#include "platform/sdl/decoded_image.h"
 #include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/image_preloader.h"
 #include "platform/sdl/ttf_text.h"
 
 namespace platform {
@@ -17,27 +18,43 @@ namespace {
 constexpr std::size_t kMaxTextTextures = 512;
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string image_folder, TtfText* text)
-    : renderer_(renderer), folder_(std::move(image_folder)), ttf_(text) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string image_folder, TtfText* text,
+                           ImagePreloader* ahead)
+    : renderer_(renderer), folder_(std::move(image_folder)), ttf_(text), ahead_(ahead) {}
 
 TextureCache::~TextureCache() {
     for (auto& [name, t] : images_)
-        if (t) SDL_DestroyTexture(t);
+        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts_)
         if (t) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* TextureCache::image(const std::string& name) {
+ImageTexture TextureCache::image(const std::string& name) {
     auto it = images_.find(name);
     if (it != images_.end()) return it->second;
-    std::string path = join_path(folder_, name);
-    SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
-    if (t) {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    std::optional<DecodedImage> ahead = ahead_ ? ahead_->take(name) : std::nullopt;
+    return make_texture(name, ahead ? std::move(*ahead) : decode_image(join_path(folder_, name)));
+}
+
+bool TextureCache::make_next_ready() {
+    if (!ahead_) return false;
+    std::optional<std::pair<std::string, DecodedImage>> next = ahead_->take_ready();
+    if (!next) return false;
+    if (!images_.count(next->first)) make_texture(next->first, std::move(next->second));
+    return true;
+}
+
+ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage image) {
+    ImageTexture t;
+    if (image.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, image.surface.get());
+    if (t.texture) {
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        t.opaque = image.opaque;
     } else {
         std::fprintf(stderr, "parlour: cannot load image \"%s\" from %s (%s); it draws nothing\n",
-                     name.c_str(), folder_.c_str(), IMG_GetError());
+                     name.c_str(), folder_.c_str(),
+                     image.surface ? SDL_GetError() : image.error.c_str());
     }
     images_.emplace(name, t);
     return t;

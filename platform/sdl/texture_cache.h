@@ -1,5 +1,7 @@
 // Textures of one renderer: one per image name for the whole run, and text textures cached by
 // (text, font, size, colour). An image that fails to load draws nothing and is reported once.
+// With a preloader, images decoded ahead of need become textures between frames
+// (`make_next_ready`), and an image needed before that takes its decoded pixels from it.
 #pragma once
 
 #include <map>
@@ -13,18 +15,29 @@ struct SDL_Texture;
 
 namespace platform {
 
+class ImagePreloader;
 class TtfText;
+struct DecodedImage;
+
+// An image's texture and whether it is fully opaque (it may then be drawn without blending).
+struct ImageTexture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
 
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, std::string image_folder, TtfText* text);
+    TextureCache(SDL_Renderer* renderer, std::string image_folder, TtfText* text,
+                 ImagePreloader* ahead = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The image's texture, loaded on first use with linear filtering; null when it cannot be
     // decoded (one line on stderr naming it, the first time).
-    SDL_Texture* image(const std::string& name);
+    ImageTexture image(const std::string& name);
+    // Makes the texture of the next image the preloader has ready; false when none is.
+    bool make_next_ready();
     // The text's texture; null for empty text or when no font can be had.
     SDL_Texture* text(const std::string& text, const std::string& font, float size,
                       engine::Color3 color);
@@ -32,10 +45,12 @@ class TextureCache {
 
   private:
     using TextKey = std::tuple<std::string, std::string, int, unsigned>;
+    ImageTexture make_texture(const std::string& name, DecodedImage image);
     SDL_Renderer* renderer_ = nullptr;
     std::string folder_;
     TtfText* ttf_ = nullptr;
-    std::map<std::string, SDL_Texture*> images_;
+    ImagePreloader* ahead_ = nullptr;
+    std::map<std::string, ImageTexture> images_;
     std::map<TextKey, SDL_Texture*> texts_;
 };
 

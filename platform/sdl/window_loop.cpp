@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/sdl/ahead_of_need.h"
 #include "platform/sdl/game_window.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/performance.h"
@@ -111,11 +112,17 @@ bool WindowLoop::frame() {
     return true;
 }
 
+void WindowLoop::work_ahead(double seconds) {
+    if (ahead_ && !background_) ahead_->step(seconds);
+}
+
 void WindowLoop::wait_for_next_frame() {
     if (background_) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
+    // A millisecond is kept for the events and the step's own start.
+    work_ahead(clock_.seconds_until_next(now_seconds()) - 0.001);
     // Blocks on the event queue until the next step is due, waking at once for input. The wait
     // is rounded up to whole milliseconds: waking a little late costs nothing (the step waits
     // for the next frame anyway), waking early would only come back here for a second wait.

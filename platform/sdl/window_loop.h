@@ -5,7 +5,10 @@
 // events.
 //
 // `frame()` is the one frame step both hosts share: the desktop loop calls it and then waits
-// (`run`), a browser page calls it at each animation frame and paces itself.
+// (`run`), a browser page calls it at each animation frame and paces itself. Work ahead of
+// need (images made into textures before a screen shows them) fills the time between frames:
+// the desktop's wait does it before it sleeps; a browser page calls `work_ahead` after each
+// frame.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 
 namespace platform {
 
+class AheadOfNeed;
 class GameWindow;
 class MixerAudio;
 class Performance;
@@ -30,8 +34,13 @@ class WindowLoop {
     // One frame: pending events, the steps due, a draw and present when the picture changed.
     // False once the game should end.
     bool frame();
-    // Sleeps until the next step is due or an event arrives (the desktop's pacing).
+    // Works ahead of need while time is left, then sleeps until the next step is due or an
+    // event arrives (the desktop's pacing).
     void wait_for_next_frame();
+    // What is done ahead of need between frames (none: nothing is).
+    void set_ahead_of_need(AheadOfNeed* ahead) { ahead_ = ahead; }
+    // Up to `seconds` of work ahead of need (not in the background).
+    void work_ahead(double seconds);
     // One pass of the desktop loop; false once the game should end.
     bool run_once() {
         if (!frame()) return false;
@@ -65,6 +74,7 @@ class WindowLoop {
     GameWindow& window_;
     Performance& performance_;
     MixerAudio* audio_ = nullptr;
+    AheadOfNeed* ahead_ = nullptr;
     InputTranslator input_;
     FrameClock clock_;
     Lifecycle lifecycle_ = Lifecycle::FromWindow;

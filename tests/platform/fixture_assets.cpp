@@ -41,18 +41,23 @@ std::string make_temp_folder(const std::string& tag) {
     return p.string();
 }
 
-bool write_png(const std::string& path, int w, int h,
-               const std::function<std::uint32_t(int, int)>& colour) {
+bool write_png_rgba(const std::string& path, int w, int h,
+                    const std::function<std::uint32_t(int, int)>& colour) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     for (int y = 0; y < h; ++y) {
         auto* row =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = 0xFF000000u | colour(x, y);
+        for (int x = 0; x < w; ++x) row[x] = colour(x, y);
     }
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
     return ok;
+}
+
+bool write_png(const std::string& path, int w, int h,
+               const std::function<std::uint32_t(int, int)>& colour) {
+    return write_png_rgba(path, w, h, [&](int x, int y) { return 0xFF000000u | colour(x, y); });
 }
 
 void write_file(const std::string& path, const std::string& bytes) {

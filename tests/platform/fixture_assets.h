@@ -13,6 +13,9 @@ std::string make_temp_folder(const std::string& tag);
 // Writes a w x h PNG whose pixel (x, y) (y down) has colour 0xRRGGBB from `colour`.
 bool write_png(const std::string& path, int w, int h,
                const std::function<std::uint32_t(int x, int y)>& colour);
+// The same with an alpha channel: `colour` gives 0xAARRGGBB.
+bool write_png_rgba(const std::string& path, int w, int h,
+                    const std::function<std::uint32_t(int x, int y)>& colour);
 // Every file of the game's manifest: each image at its size with a pattern of its own, each
 // sound as a bare MP3 header. Returns the folder.
 std::string write_manifest_assets(const std::string& folder);

@@ -1,0 +1,33 @@
+// Textures made and images decoded within a time budget.
+#include "platform/sdl/ahead_of_need.h"
+
+#include <SDL_timer.h>
+
+#include <algorithm>
+
+#include "platform/sdl/image_preloader.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace platform {
+
+namespace {
+double seconds_since(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+void AheadOfNeed::step(double seconds) {
+    if (finished_ || seconds <= 0) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    // A texture is made only when the time left holds the longest one made so far.
+    while (seconds_since(start) + texture_seconds_ <= seconds) {
+        const Uint64 before = SDL_GetPerformanceCounter();
+        if (!textures_.make_next_ready()) break;
+        texture_seconds_ = std::max(texture_seconds_, seconds_since(before));
+    }
+    images_.step(seconds - seconds_since(start));
+    finished_ = images_.finished();
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// Decoding with SDL2_image and the opacity scan.
+#include "platform/sdl/decoded_image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+
+namespace platform {
+
+void SurfaceFree::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
+
+namespace {
+
+bool alpha_all_full(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->BytesPerPixel != 4) return false;
+    bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+    bool opaque = true;
+    for (int y = 0; opaque && y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (locked) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+}  // namespace
+
+bool is_opaque(SDL_Surface* s) {
+    if (!s) return false;
+    Uint32 key = 0;
+    if (SDL_GetColorKey(s, &key) == 0) return false;  // a transparent colour
+    if (s->format->palette) {
+        for (int i = 0; i < s->format->palette->ncolors; ++i)
+            if (s->format->palette->colors[i].a != 255) return false;
+        return true;
+    }
+    if (s->format->Amask == 0) return true;  // no alpha at all
+    return alpha_all_full(s);
+}
+
+DecodedImage decode_image(const std::string& path) {
+    DecodedImage d;
+    d.surface.reset(IMG_Load(path.c_str()));
+    if (!d.surface) {
+        d.error = IMG_GetError();
+        return d;
+    }
+    d.opaque = is_opaque(d.surface.get());
+    return d;
+}
+
+}  // namespace platform

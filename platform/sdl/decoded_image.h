@@ -1,0 +1,30 @@
+// One image file decoded into pixels, ready to become a texture: what the texture cache makes
+// its textures from, on the game thread or ahead of need on another. Decoding touches no
+// renderer, so it may run on any thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace platform {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+struct DecodedImage {
+    SurfacePtr surface;  // null when the file could not be decoded
+    std::string error;   // why, when it could not
+    // Every pixel fully opaque (no alpha below 255): drawing it unblended gives the same pixels.
+    bool opaque = false;
+};
+
+DecodedImage decode_image(const std::string& path);
+
+// True when no pixel of the surface lets anything below show through.
+bool is_opaque(SDL_Surface* surface);
+
+}  // namespace platform

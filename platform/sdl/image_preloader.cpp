@@ -1,0 +1,23 @@
+// Handing out preloaded images: the part both variants share.
+#include "platform/sdl/image_preloader.h"
+
+#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/preload_queue.h"
+
+namespace platform {
+
+std::optional<DecodedImage> ImagePreloader::take(const std::string& name) {
+    PreloadQueue::Taken t = queue_->take(name);
+    if (t.claimed) return decode_image(join_path(folder_, name));
+    return std::move(t.image);
+}
+
+std::optional<std::pair<std::string, DecodedImage>> ImagePreloader::take_ready() {
+    return queue_->take_ready();
+}
+
+bool ImagePreloader::finished() const {
+    return queue_->finished();
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+// Images decoded ahead of need: the asset folder's images, in the order given, decoded while
+// the game runs, so that a screen's first frame finds its pixels ready. Each image is handed
+// out once, either by name when a texture needs it or as the next one ready.
+//
+// Where the decoding runs is the variant's own file: on the desktop a worker thread decodes
+// them all from construction on (`step` does nothing); a browser page has no threads and
+// decodes in `step`, a little between frames.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/decoded_image.h"
+
+namespace platform {
+
+class PreloadQueue;
+
+class ImagePreloader {
+  public:
+    ImagePreloader(std::string folder, std::vector<std::string> names);
+    ~ImagePreloader();
+    ImagePreloader(const ImagePreloader&) = delete;
+    ImagePreloader& operator=(const ImagePreloader&) = delete;
+
+    // The decoded image, if it is one of the names and not handed out yet: ready, or waited
+    // for when its decoding is under way; one not started yet is taken off the list and
+    // decoded here. Nothing for any other name (the caller decodes it itself).
+    std::optional<DecodedImage> take(const std::string& name);
+    // The next decoded image not handed out yet, with its name; nothing while none is ready.
+    std::optional<std::pair<std::string, DecodedImage>> take_ready();
+    // Decodes for about `seconds` (at least one image while any is left, none when there is no
+    // time) where there is no worker thread; nothing where there is one.
+    void step(double seconds);
+    // Every image decoded and handed out.
+    bool finished() const;
+
+  private:
+    std::string folder_;
+    std::unique_ptr<PreloadQueue> queue_;
+    struct Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// Preloading without threads (a browser page): `step` decodes on the calling thread, one
+// image after another, until its time is used up.
+#include <SDL_timer.h>
+
+#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/image_preloader.h"
+#include "platform/sdl/preload_queue.h"
+
+namespace platform {
+
+struct ImagePreloader::Worker {};
+
+ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names)
+    : folder_(std::move(folder)), queue_(std::make_unique<PreloadQueue>(std::move(names))) {}
+
+ImagePreloader::~ImagePreloader() = default;
+
+void ImagePreloader::step(double seconds) {
+    if (seconds <= 0) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    do {
+        std::optional<std::string> name = queue_->next_to_decode();
+        if (!name) return;
+        queue_->decoded(*name, decode_image(join_path(folder_, *name)));
+    } while (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < seconds);
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+// Preloading's shared lists under one lock.
+#include "platform/sdl/preload_queue.h"
+
+#include <algorithm>
+
+namespace platform {
+
+PreloadQueue::PreloadQueue(std::vector<std::string> names) {
+    for (std::string& n : names)
+        if (std::find(pending_.begin(), pending_.end(), n) == pending_.end())
+            pending_.push_back(std::move(n));
+}
+
+std::optional<std::string> PreloadQueue::next_to_decode() {
+    std::lock_guard lock(mutex_);
+    if (stopped_ || pending_.empty()) return std::nullopt;
+    under_way_ = std::move(pending_.front());
+    pending_.pop_front();
+    return under_way_;
+}
+
+void PreloadQueue::decoded(const std::string& name, DecodedImage image) {
+    {
+        std::lock_guard lock(mutex_);
+        ready_.emplace_back(name, std::move(image));
+        under_way_.reset();
+    }
+    done_.notify_all();
+}
+
+void PreloadQueue::stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    pending_.clear();
+}
+
+PreloadQueue::Taken PreloadQueue::take(const std::string& name) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return under_way_ != name; });
+    Taken t;
+    auto ready = std::find_if(ready_.begin(), ready_.end(),
+                              [&](const auto& entry) { return entry.first == name; });
+    if (ready != ready_.end()) {
+        t.image = std::move(ready->second);
+        ready_.erase(ready);
+        return t;
+    }
+    auto pending = std::find(pending_.begin(), pending_.end(), name);
+    if (pending != pending_.end()) {
+        pending_.erase(pending);
+        t.claimed = true;
+    }
+    return t;
+}
+
+std::optional<std::pair<std::string, DecodedImage>> PreloadQueue::take_ready() {
+    std::lock_guard lock(mutex_);
+    if (ready_.empty()) return std::nullopt;
+    auto first = std::move(ready_.front());
+    ready_.erase(ready_.begin());
+    return first;
+}
+
+bool PreloadQueue::finished() const {
+    std::lock_guard lock(mutex_);
+    return pending_.empty() && !under_way_ && ready_.empty();
+}
+
+}  // namespace platform

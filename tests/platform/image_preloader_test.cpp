@@ -1,0 +1,116 @@
+// Images decoded ahead of need, in whichever variant this program is built with (the worker
+// thread or the steps between frames): every image is handed out once, by name or as the next
+// one ready, with its pixels, its opacity or its error; the textures made ahead are the ones
+// drawn; and a preloader dropped half-way stops cleanly.
+#include "platform/sdl/image_preloader.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixture_assets.h"
+#include "platform/sdl/ahead_of_need.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace {
+
+class ImagePreloading : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = platform_test::make_temp_folder("preload");
+        for (int i = 0; i < 6; ++i)
+            platform_test::write_png(folder_ + "/opaque" + std::to_string(i) + ".png", 40 + i, 30,
+                                     [i](int x, int y) { return std::uint32_t(x * y * (i + 1)); });
+        platform_test::write_png_rgba(folder_ + "/soft.png", 20, 20, [](int x, int) {
+            return x < 10 ? 0xFF00FF00u : 0x4000FF00u;
+        });
+        platform_test::write_file(folder_ + "/broken.png", "\x89PNG\r\n\x1a\nnot a png at all");
+        names_ = {"opaque0.png", "soft.png",    "opaque1.png", "broken.png",  "opaque2.png",
+                  "opaque3.png", "opaque1.png", "missing.png", "opaque4.png", "opaque5.png"};
+    }
+
+    // Steps (and waits for the worker) until every image is handed out as ready.
+    static std::map<std::string, platform::DecodedImage> drain(platform::ImagePreloader& p) {
+        std::map<std::string, platform::DecodedImage> got;
+        for (int guard = 0; guard < 10000 && !p.finished(); ++guard) {
+            p.step(0.001);
+            while (auto ready = p.take_ready()) {
+                EXPECT_FALSE(got.count(ready->first)) << ready->first << " handed out twice";
+                got.emplace(ready->first, std::move(ready->second));
+            }
+            SDL_Delay(1);
+        }
+        EXPECT_TRUE(p.finished());
+        return got;
+    }
+
+    std::string folder_;
+    std::vector<std::string> names_;
+};
+
+TEST_F(ImagePreloading, EveryImageIsHandedOutOnceWithItsPixelsOpacityOrError) {
+    platform::ImagePreloader p(folder_, names_);
+    std::optional<platform::DecodedImage> soft = p.take("soft.png");
+    ASSERT_TRUE(soft && soft->surface);
+    EXPECT_EQ(soft->surface->w, 20);
+    EXPECT_FALSE(soft->opaque);
+    EXPECT_FALSE(p.take("soft.png")) << "handed out twice";
+    EXPECT_FALSE(p.take("other.png")) << "not one of the names";
+
+    std::map<std::string, platform::DecodedImage> got = drain(p);
+    EXPECT_EQ(got.size(), 8u);  // the ten names less the one taken and the repeated one
+    for (int i = 0; i < 6; ++i) {
+        const platform::DecodedImage& d = got["opaque" + std::to_string(i) + ".png"];
+        ASSERT_TRUE(d.surface) << i;
+        EXPECT_EQ(d.surface->w, 40 + i);
+        EXPECT_TRUE(d.opaque) << i;
+    }
+    for (const char* bad : {"broken.png", "missing.png"}) {
+        EXPECT_FALSE(got[bad].surface) << bad;
+        EXPECT_FALSE(got[bad].error.empty()) << bad;
+    }
+    EXPECT_FALSE(p.take("opaque3.png")) << "handed out as ready already";
+}
+
+TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        platform::ImagePreloader p(folder_, names_);
+        platform::TextureCache textures(renderer, folder_, nullptr, &p);
+        platform::AheadOfNeed ahead(p, textures);
+        for (int guard = 0; guard < 10000 && !ahead.finished(); ++guard) {
+            ahead.step(0.01);
+            SDL_Delay(1);
+        }
+        ASSERT_TRUE(ahead.finished());
+        EXPECT_EQ(textures.image_count(), 9u);
+        platform::ImageTexture soft = textures.image("soft.png");
+        platform::ImageTexture opaque = textures.image("opaque2.png");
+        EXPECT_TRUE(soft.texture && opaque.texture);
+        EXPECT_FALSE(soft.opaque);
+        EXPECT_TRUE(opaque.opaque);
+        EXPECT_FALSE(textures.image("broken.png").texture);
+        EXPECT_EQ(textures.image_count(), 9u) << "an image made ahead was made again";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+TEST_F(ImagePreloading, APreloaderDroppedHalfWayStopsCleanly) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 200; ++i) many.push_back("opaque" + std::to_string(i % 6) + ".png");
+    for (int i = 0; i < 200; ++i) many.push_back("x" + std::to_string(i) + ".png");
+    for (double step : {0.0, 0.002}) {
+        platform::ImagePreloader p(folder_, many);
+        p.step(step);
+        std::optional<platform::DecodedImage> first = p.take("opaque0.png");
+        EXPECT_TRUE(first && first->surface);
+    }
+}
+
+}  // namespace
