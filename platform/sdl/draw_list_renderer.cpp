@@ -35,16 +35,6 @@ CopyPlacement place_copy(const engine::Affine& m, engine::Size content) {
 
 namespace {
 
-void copy(SDL_Renderer* r, SDL_Texture* t, const CopyPlacement& p) {
-    SDL_FRect dst{p.x, p.y, p.w, p.h};
-    if (p.angle == 0 && !p.flip_vertical) {
-        SDL_RenderCopyF(r, t, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(r, t, nullptr, &dst, p.angle, nullptr,
-                          p.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    }
-}
-
 bool upright(const CopyPlacement& p) {
     return p.angle == 0 && !p.flip_vertical;
 }
@@ -116,9 +106,78 @@ void DrawListRenderer::cull(const PixelBox& clip) {
     }
 }
 
+void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pixel,
+                            const std::vector<engine::DrawItem>& items) {
+    calls_.clear();
+    vertices_.clear();
+    indices_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const engine::DrawItem& item = items[i];
+        const Prepared& p = prepared_[i];
+        if (!p.drawn) continue;
+        DrawCall call;
+        call.dst = {p.copy.x, p.copy.y, p.copy.w, p.copy.h};
+        call.angle = p.copy.angle;
+        call.flip_vertical = p.copy.flip_vertical;
+        switch (item.kind) {
+            case engine::DrawItem::Kind::Image:
+                call.texture = p.image.texture;
+                // An opaque image drawn unblended gives the same pixels, for less work.
+                if (p.image.opaque && upright(p.copy)) call.blend = SDL_BLENDMODE_NONE;
+                break;
+            case engine::DrawItem::Kind::Text: {
+                // Rendered at the size it shows in pixels, so text stays sharp in big windows.
+                float pixels_per_unit = p.copy.w / item.size.width;
+                float size = std::max(1.0f, std::round(item.font_size * pixels_per_unit));
+                call.texture = textures.text(*item.name, *item.font, size, item.color);
+                break;
+            }
+            case engine::DrawItem::Kind::RadialImage: {
+                call.texture = p.image.texture;
+                const engine::Affine m = to_pixel * item.transform;
+                call.first_vertex = static_cast<int>(vertices_.size());
+                call.first_index = static_cast<int>(indices_.size());
+                for (const engine::Vec2& q : item.fan) {
+                    engine::Vec2 px = m.apply(q);
+                    SDL_Vertex v{};
+                    v.position = {px.x, px.y};
+                    v.color = {255, 255, 255, 255};
+                    v.tex_coord = {q.x / item.size.width, 1.0f - q.y / item.size.height};
+                    vertices_.push_back(v);
+                }
+                call.vertex_count = static_cast<int>(item.fan.size());
+                for (int k = 1; k + 1 < call.vertex_count; ++k) {
+                    indices_.push_back(0);
+                    indices_.push_back(k);
+                    indices_.push_back(k + 1);
+                }
+                call.index_count = static_cast<int>(indices_.size()) - call.first_index;
+                break;
+            }
+        }
+        if (call.texture) calls_.push_back(call);
+    }
+}
+
+void DrawListRenderer::issue(SDL_Renderer* r) const {
+    for (const DrawCall& c : calls_) {
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        if (c.index_count > 0) {
+            SDL_RenderGeometry(r, c.texture, vertices_.data() + c.first_vertex, c.vertex_count,
+                               indices_.data() + c.first_index, c.index_count);
+        } else if (c.angle == 0 && !c.flip_vertical) {
+            SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
+        } else {
+            SDL_RenderCopyExF(r, c.texture, nullptr, &c.dst, c.angle, nullptr,
+                              c.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        }
+    }
+}
+
 void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewMapping& mapping,
                             const std::vector<engine::DrawItem>& items) {
     skipped_ = 0;
+    calls_.clear();
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -129,52 +188,8 @@ void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewM
     const engine::Affine to_pixel = mapping.design_to_pixel();
     prepare(textures, to_pixel, items);
     cull({vp.x, vp.y, vp.x + vp.w, vp.y + vp.h});
-
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const engine::DrawItem& item = items[i];
-        const Prepared& p = prepared_[i];
-        if (!p.drawn) continue;
-        switch (item.kind) {
-            case engine::DrawItem::Kind::Image:
-                // An opaque image drawn unblended gives the same pixels, for less work.
-                SDL_SetTextureBlendMode(p.image.texture, p.image.opaque && upright(p.copy)
-                                                             ? SDL_BLENDMODE_NONE
-                                                             : SDL_BLENDMODE_BLEND);
-                copy(r, p.image.texture, p.copy);
-                break;
-            case engine::DrawItem::Kind::Text: {
-                // Rendered at the size it shows in pixels, so text stays sharp in big windows.
-                float pixels_per_unit = p.copy.w / item.size.width;
-                float size = std::max(1.0f, std::round(item.font_size * pixels_per_unit));
-                if (SDL_Texture* t = textures.text(*item.name, *item.font, size, item.color))
-                    copy(r, t, p.copy);
-                break;
-            }
-            case engine::DrawItem::Kind::RadialImage: {
-                const engine::Affine m = to_pixel * item.transform;
-                vertices_.clear();
-                indices_.clear();
-                for (const engine::Vec2& q : item.fan) {
-                    engine::Vec2 px = m.apply(q);
-                    SDL_Vertex v{};
-                    v.position = {px.x, px.y};
-                    v.color = {255, 255, 255, 255};
-                    v.tex_coord = {q.x / item.size.width, 1.0f - q.y / item.size.height};
-                    vertices_.push_back(v);
-                }
-                for (int k = 1; k + 1 < static_cast<int>(vertices_.size()); ++k) {
-                    indices_.push_back(0);
-                    indices_.push_back(k);
-                    indices_.push_back(k + 1);
-                }
-                SDL_SetTextureBlendMode(p.image.texture, SDL_BLENDMODE_BLEND);
-                SDL_RenderGeometry(r, p.image.texture, vertices_.data(),
-                                   static_cast<int>(vertices_.size()), indices_.data(),
-                                   static_cast<int>(indices_.size()));
-                break;
-            }
-        }
-    }
+    plan(textures, to_pixel, items);
+    issue(r);
     SDL_RenderSetClipRect(r, nullptr);
 }
 

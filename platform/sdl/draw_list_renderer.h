@@ -31,6 +31,17 @@ struct CopyPlacement {
 // content_to_pixel: content space (origin bottom left, y up) -> drawable pixels (y down).
 CopyPlacement place_copy(const engine::Affine& content_to_pixel, engine::Size content);
 
+// One SDL2 call a frame's drawing makes: a copy of a texture (`index_count` 0) or, for the
+// radial indicator, textured triangles from the frame's vertex and index lists.
+struct DrawCall {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_FRect dst{};
+    double angle = 0;
+    bool flip_vertical = false;
+    int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+};
+
 class DrawListRenderer {
   public:
     // Clears the drawable to black, then draws the items inside the mapping's viewport.
@@ -38,6 +49,11 @@ class DrawListRenderer {
               const std::vector<engine::DrawItem>& items);
     // Items the last draw skipped as unseen.
     int skipped() const { return skipped_; }
+    // The calls the last draw made, in order, with their vertices and indices (for a plain
+    // SDL2 program to make the same calls).
+    const std::vector<DrawCall>& calls() const { return calls_; }
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
 
   private:
     struct Prepared {
@@ -49,10 +65,14 @@ class DrawListRenderer {
     void prepare(TextureCache& textures, const engine::Affine& to_pixel,
                  const std::vector<engine::DrawItem>& items);
     void cull(const PixelBox& clip);
+    void plan(TextureCache& textures, const engine::Affine& to_pixel,
+              const std::vector<engine::DrawItem>& items);
+    void issue(SDL_Renderer* renderer) const;
 
     std::vector<Prepared> prepared_;
     Occlusion occlusion_;
     int skipped_ = 0;
+    std::vector<DrawCall> calls_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

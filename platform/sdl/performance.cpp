@@ -66,6 +66,7 @@ bool Performance::picture_changed() {
 void Performance::draw() {
     picture_changed();
     drawer_.draw(renderer_, textures_, mapping_(), items_);
+    ++draws_;
     last_drawn_.clear();
     for (const engine::DrawItem& item : items_) {
         Drawn d{item, item.name ? *item.name : std::string(), item.font ? *item.font : ""};

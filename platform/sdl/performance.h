@@ -42,6 +42,9 @@ class Performance : public CommandTarget {
     bool picture_changed();
 
     std::uint64_t frame() const { return frame_; }
+    // The drawing code, with the calls of the last draw, and the draws so far.
+    const DrawListRenderer& drawer() const { return drawer_; }
+    std::uint64_t draws() const { return draws_; }
     bool quit_requested() const { return quit_; }
     bool ended() const { return quit_ || app_.director().end_requested(); }
     int failures() const { return failures_; }
@@ -71,6 +74,7 @@ class Performance : public CommandTarget {
     };
     std::vector<Drawn> last_drawn_;
     std::uint64_t frame_ = 0;
+    std::uint64_t draws_ = 0;
     double step_ = 1.0 / 60.0;
     bool quit_ = false;
     int failures_ = 0;
