@@ -1,0 +1,439 @@
+// The game's cost in a real window, each figure against plain SDL2 measured in the same run:
+//   - CPU per frame at each screen's busiest moment: the game (events, director, draw list,
+//     drawing, present) against a plain SDL2 loop that makes the same calls on the same
+//     textures, frame by frame, at the same 60 steps a second (its frame list is recorded from
+//     the game's frames just before);
+//   - a still screen's CPU against a plain SDL2 program waiting for events;
+//   - the frames around each scene change, with images decoded ahead of need and without;
+//   - cold start to the first frame: the `parlour` program showing its first frame and ending,
+//     against a minimal SDL2 program that opens a window, shows one image and ends.
+// Ratios are medians over repetitions, with their spread (min and max).
+// Usage: bench_window_frames [REPETITIONS]   (needs a display; run it in a Release build)
+//        bench_window_frames --minimal-window IMAGE   (the minimal program of the start-up)
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/asset_manifest.h"
+#include "app/game_app.h"
+#include "platform/sdl/ahead_of_need.h"
+#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/game_window.h"
+#include "platform/sdl/image_preloader.h"
+#include "platform/sdl/input_script.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/performance.h"
+#include "platform/sdl/random_sources.h"
+#include "platform/sdl/stderr_services.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/window_loop.h"
+
+namespace {
+
+constexpr int kFrames = 90;  // frames measured at each moment
+constexpr double kStep = 1.0 / 60.0;
+
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+double wall_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+Spread spread(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// The touches that lead to a moment (the performance scripts' own), its seed and its time.
+struct Moment {
+    const char* name;
+    std::uint64_t seed;
+    const char* script;
+    double at;  // seconds from the start where the measured frames begin
+};
+
+const char* const kFront = "at 10.1 touch 122 120\nat 12.2 touch 700 565\n";
+const char* const kTrick1 =
+    "at 9.0 touch 122 120\nat 11.1 touch 649.56 564.91\nat 13.7 touch 369.02 600\n"
+    "at 23.2 touch 386.99 45.77\nat 28.9 touch 549.73 45.77\nat 34.6 touch 386.99 45.77\n";
+const char* const kTrick1Waiting =
+    "at 9.0 touch 122 120\nat 11.1 touch 649.56 564.91\nat 13.7 touch 369.02 600\n";
+const char* const kTrick2 =
+    "at 9.0 touch 122 120\nat 11.1 touch 649.56 564.91\nat 13.7 touch 369.02 400\n"
+    "at 14.5 touch 384 512\nat 15.5 touch 389.99 148.6\nat 29.6 touch 389.99 148.6\n";
+const char* const kTrick3 =
+    "at 9 touch 122 120\nat 11 touch 649.56 564.91\nat 13.5 touch 369.02 200\n"
+    "at 20.2 touch 30.58 680.72\nat 20.6 touch 474.85 195.52\nat 21.5 touch 457.88 64.73\n";
+
+const Moment kBusiest[] = {
+    {"loading, after its progress", 1, kFront, 8.5},
+    {"main menu", 1, kFront, 10.6},
+    {"trick selection", 1, kFront, 12.7},
+    {"trick 1 deal", 11, kTrick1, 14.0},
+    {"trick 1 reveal", 11, kTrick1, 34.65},
+    {"trick 2 deal", 7, kTrick2, 15.6},
+    {"trick 2 reveal (whole stack)", 7, kTrick2, 29.65},
+    {"trick 3 deal", 42, kTrick3, 13.6},
+    {"trick 3 reveal", 42, kTrick3, 21.55},
+};
+
+struct SceneChange {
+    const char* name;
+    std::uint64_t seed;
+    const char* script;
+    double touch;  // the touch that changes the scene
+};
+const SceneChange kChanges[] = {
+    {"loading -> main menu", 1, kFront, 10.1},
+    {"main menu -> trick selection", 1, kFront, 12.2},
+    {"trick selection -> trick 1", 11, kTrick1, 13.7},
+    {"trick selection -> trick 2", 7, kTrick2, 13.7},
+    {"trick selection -> trick 3", 42, kTrick3, 13.5},
+};
+
+// One frame as the plain program draws it: nothing (the picture did not change) or the calls.
+struct RecordedFrame {
+    bool drawn = false;
+    std::vector<platform::DrawCall> calls;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// The game in the shared window, from its start, with every service it has on the desktop
+// (but sound: the plain program has none either).
+class Game {
+  public:
+    Game(platform::GameWindow& window, const std::string& assets, std::uint64_t seed,
+         const char* script, bool preload)
+        : window_(window), images_(assets), random_(seed) {
+        engine::Services s{&images_, &text_, &audio_, &host_, &log_, &random_};
+        app_ = std::make_unique<parlour::GameApp>(s);
+        app_->init_gl_context_attrs();
+        app_->application_did_finish_launching();
+        std::vector<std::string> names;
+        if (preload)
+            for (const parlour::AssetEntry& a : parlour::asset_manifest())
+                if (a.kind == parlour::AssetKind::Image) names.emplace_back(a.name);
+        preloader_ = std::make_unique<platform::ImagePreloader>(assets, names);
+        textures_ = std::make_unique<platform::TextureCache>(window.renderer(), assets, &text_,
+                                                             preloader_.get());
+        ahead_ = std::make_unique<platform::AheadOfNeed>(*preloader_, *textures_);
+        platform::GameWindow* w = &window;
+        performance_ = std::make_unique<platform::Performance>(
+            *app_, window.renderer(), *textures_, [w] { return w->mapping(); },
+            platform::parse_script(script, "moment").commands);
+    }
+    ~Game() {
+        loop_.reset();
+        performance_.reset();
+        ahead_.reset();
+        textures_.reset();
+        preloader_.reset();
+        app_.reset();
+    }
+
+    // Steps without drawing up to `seconds`, giving the work ahead of need the time a frame
+    // leaves it in the window; then the real loop starts.
+    void fast_forward(double seconds) {
+        while (performance_->frame() < platform::frame_of(seconds)) {
+            performance_->run_due_commands();
+            performance_->step();
+            ahead_->step(0.008);
+        }
+        loop_ = std::make_unique<platform::WindowLoop>(*app_, window_, *performance_, nullptr);
+        loop_->set_ahead_of_need(ahead_.get());
+    }
+    platform::WindowLoop& loop() { return *loop_; }
+    platform::Performance& performance() { return *performance_; }
+
+  private:
+    platform::GameWindow& window_;
+    platform::FileImageSizes images_;
+    platform::TtfText text_;
+    platform::SilentAudio audio_;
+    platform::StderrHostMessages host_;
+    platform::StderrLog log_{false};
+    platform::SeededRandom random_;
+    std::unique_ptr<parlour::GameApp> app_;
+    std::unique_ptr<platform::ImagePreloader> preloader_;
+    std::unique_ptr<platform::TextureCache> textures_;
+    std::unique_ptr<platform::AheadOfNeed> ahead_;
+    std::unique_ptr<platform::Performance> performance_;
+    std::unique_ptr<platform::WindowLoop> loop_;
+};
+
+struct Cost {
+    double cpu = 0, wall = 0;
+};
+
+// The game's frames at a moment: CPU and wall time over kFrames passes of its loop, and what
+// each pass drew.
+Cost run_game_frames(Game& g, std::vector<RecordedFrame>& record) {
+    for (int i = 0; i < 20; ++i) g.loop().run_once();  // settle after the fast-forward
+    record.assign(kFrames, {});
+    double c0 = cpu_seconds(), w0 = wall_seconds();
+    for (int i = 0; i < kFrames; ++i) {
+        std::uint64_t draws = g.performance().draws();
+        g.loop().run_once();
+        if (g.performance().draws() != draws) {
+            const platform::DrawListRenderer& d = g.performance().drawer();
+            record[i] = {true, d.calls(), d.vertices(), d.indices()};
+        }
+    }
+    return {cpu_seconds() - c0, wall_seconds() - w0};
+}
+
+// Plain SDL2 making the recorded calls at 60 frames a second: events, clear, clip, the
+// copies, present; then waiting for the next frame's time.
+Cost run_plain_frames(platform::GameWindow& window, const std::vector<RecordedFrame>& frames) {
+    SDL_Renderer* r = window.renderer();
+    platform::PixelRect vp = window.mapping().viewport();
+    SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
+    double c0 = cpu_seconds(), w0 = wall_seconds();
+    double next = w0;
+    for (const RecordedFrame& f : frames) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        if (f.drawn) {
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            SDL_RenderSetClipRect(r, &clip);
+            for (const platform::DrawCall& c : f.calls) {
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                if (c.index_count > 0)
+                    SDL_RenderGeometry(r, c.texture, f.vertices.data() + c.first_vertex,
+                                       c.vertex_count, f.indices.data() + c.first_index,
+                                       c.index_count);
+                else if (c.angle == 0 && !c.flip_vertical)
+                    SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
+                else
+                    SDL_RenderCopyExF(r, c.texture, nullptr, &c.dst, c.angle, nullptr,
+                                      c.flip_vertical ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            }
+            SDL_RenderSetClipRect(r, nullptr);
+            SDL_RenderPresent(r);
+        }
+        next += kStep;
+        double wait = next - wall_seconds();
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, int(wait * 1000.0 + 0.999));
+    }
+    return {cpu_seconds() - c0, wall_seconds() - w0};
+}
+
+void busiest_moments(platform::GameWindow& window, const std::string& assets, int reps) {
+    std::printf("\n== CPU per frame at each screen's busiest moment (%d frames, %d repetitions)\n",
+                kFrames, reps);
+    std::printf("%-30s %12s %12s %22s %8s\n", "moment", "game ms/fr", "plain ms/fr",
+                "ratio med [min, max]", "% core");
+    double trick1_reveal = 0, trick2_reveal = 0;
+    for (const Moment& m : kBusiest) {
+        std::vector<double> ratios, ours, plain, share;
+        for (int rep = 0; rep < reps; ++rep) {
+            std::vector<RecordedFrame> record;
+            Cost g, p;
+            {
+                Game game(window, assets, m.seed, m.script, true);
+                game.fast_forward(m.at - 20 * kStep);
+                g = run_game_frames(game, record);
+                p = run_plain_frames(window, record);
+            }
+            ours.push_back(g.cpu / kFrames * 1000);
+            plain.push_back(p.cpu / kFrames * 1000);
+            ratios.push_back(g.cpu / p.cpu);
+            share.push_back(100 * g.cpu / g.wall);
+        }
+        Spread r = spread(ratios);
+        std::printf("%-30s %12.3f %12.3f %8.3f [%.3f, %.3f] %8.1f\n", m.name, spread(ours).median,
+                    spread(plain).median, r.median, r.min, r.max, spread(share).median);
+        if (std::string(m.name) == "trick 1 reveal") trick1_reveal = spread(ours).median;
+        if (std::string(m.name).rfind("trick 2 reveal", 0) == 0)
+            trick2_reveal = spread(ours).median;
+    }
+    if (trick1_reveal > 0)
+        std::printf("trick 2 reveal / trick 1 reveal (game CPU per frame): %.3f\n",
+                    trick2_reveal / trick1_reveal);
+}
+
+void still_screen(platform::GameWindow& window, const std::string& assets, int reps) {
+    constexpr double kSeconds = 3.0;
+    std::vector<double> ours, plain;
+    for (int rep = 0; rep < reps; ++rep) {
+        {
+            Game game(window, assets, 11, kTrick1Waiting, true);
+            game.fast_forward(25.0);
+            for (int i = 0; i < 20; ++i) game.loop().run_once();
+            double c0 = cpu_seconds(), w0 = wall_seconds();
+            while (wall_seconds() - w0 < kSeconds) game.loop().run_once();
+            ours.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
+        }
+        // Plain SDL2: one picture shown, then waiting for events.
+        SDL_RenderPresent(window.renderer());
+        double c0 = cpu_seconds(), w0 = wall_seconds();
+        SDL_Event e;
+        while (wall_seconds() - w0 < kSeconds) SDL_WaitEventTimeout(&e, 100);
+        plain.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
+    }
+    Spread o = spread(ours), p = spread(plain);
+    std::printf("\n== A still screen (trick 1 waiting for a row), %.0f s, %d repetitions\n",
+                kSeconds, reps);
+    std::printf(
+        "game: %.3f %% of a core [%.3f, %.3f]; plain SDL2 waiting for events: %.3f %% "
+        "[%.3f, %.3f]\n",
+        o.median, o.min, o.max, p.median, p.min, p.max);
+}
+
+void scene_changes(platform::GameWindow& window, const std::string& assets, int reps) {
+    std::printf("\n== Frames at a scene change (wall ms of the frame step, draw and present)\n");
+    std::printf("%-30s %-9s %18s %18s\n", "change", "decoding", "worst frame med", "others med");
+    for (const SceneChange& c : kChanges) {
+        for (bool preload : {true, false}) {
+            std::vector<double> worst, others;
+            for (int rep = 0; rep < reps; ++rep) {
+                Game game(window, assets, c.seed, c.script, preload);
+                game.fast_forward(c.touch - 0.3);
+                std::vector<double> after;
+                double w_other = 0;
+                std::vector<double> rest;
+                for (int i = 0; i < 60; ++i) {
+                    std::uint64_t frame = game.performance().frame();
+                    double w0 = wall_seconds();
+                    game.loop().frame();
+                    double ms = (wall_seconds() - w0) * 1000;
+                    game.loop().wait_for_next_frame();
+                    // The frames from the touch's on: the first six hold the new screen's start.
+                    if (frame + 1 >= platform::frame_of(c.touch) &&
+                        frame < platform::frame_of(c.touch) + 6)
+                        after.push_back(ms);
+                    else
+                        rest.push_back(ms);
+                }
+                (void)w_other;
+                worst.push_back(after.empty() ? 0 : *std::max_element(after.begin(), after.end()));
+                others.push_back(spread(rest).median);
+            }
+            std::printf("%-30s %-9s %18.2f %18.2f\n", c.name, preload ? "ahead" : "on demand",
+                        spread(worst).median, spread(others).median);
+        }
+    }
+}
+
+// Wall seconds of one run of a program to its end.
+double run_seconds(const std::vector<std::string>& args) {
+    double w0 = wall_seconds();
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return wall_seconds() - w0;
+}
+
+void cold_start(const std::string& self, const std::string& assets, int reps) {
+    std::string script = "/tmp/parlour_bench_first_frame.txt";
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs("at 0 quit\n", f);  // the first frame is drawn and shown, then the end
+        std::fclose(f);
+    }
+    std::vector<std::string> game = {PARLOUR_BINARY, "--mute",   "--size",
+                                     "768x1024",     "--script", script};
+    std::vector<std::string> minimal = {self, "--minimal-window",
+                                        assets + "/loading_screen_bg.png"};
+    run_seconds(game);
+    run_seconds(minimal);
+    std::vector<double> ours, plain, ratios;
+    for (int rep = 0; rep < 2 * reps + 1; ++rep) {
+        double g = run_seconds(game), p = run_seconds(minimal);
+        ours.push_back(g * 1000);
+        plain.push_back(p * 1000);
+        ratios.push_back(g / p);
+    }
+    Spread r = spread(ratios);
+    std::printf("\n== Cold start to the first frame on screen, and the end (wall ms, %d pairs)\n",
+                2 * reps + 1);
+    std::printf(
+        "parlour: %.1f ms; minimal SDL2 window with one image: %.1f ms; ratio %.3f "
+        "[%.3f, %.3f]\n",
+        spread(ours).median, spread(plain).median, r.median, r.min, r.max);
+}
+
+int minimal_window(const char* image) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* w =
+        SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 768, 1024, 0);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Texture* t = IMG_LoadTexture(r, image);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, t, nullptr, nullptr);
+    SDL_RenderPresent(r);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--minimal-window") return minimal_window(argv[2]);
+    int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // Sound is left out: the plain programs have none.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "bench_window_frames: no display: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    std::string assets = PARLOUR_ASSET_DIR;
+    std::string error;
+    auto window =
+        platform::GameWindow::open({"parlour bench", {768, 1024}, {{768, 1024}}, false}, error);
+    if (!window) {
+        std::fprintf(stderr, "bench_window_frames: %s\n", error.c_str());
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(window->renderer(), &info);
+    std::printf("renderer: %s%s, window 768 x 1024\n", info.name,
+                window->vsync() ? " with vsync" : "");
+    busiest_moments(*window, assets, reps);
+    still_screen(*window, assets, reps);
+    scene_changes(*window, assets, reps);
+    window.reset();
+    IMG_Quit();
+    SDL_Quit();
+    cold_start(argv[0], assets, reps);
+    return 0;
+}
