@@ -1,6 +1,7 @@
 // Preloading on a worker thread (the desktop): it decodes every image from construction on,
-// one after another, and is stopped and joined on destruction.
-#include <thread>
+// one after another, and is stopped and joined on destruction. An SDL thread, so that SDL's
+// own per-thread state (its error text) is freed when it ends.
+#include <SDL_thread.h>
 
 #include "platform/sdl/file_image_sizes.h"
 #include "platform/sdl/image_preloader.h"
@@ -9,22 +10,32 @@
 namespace platform {
 
 struct ImagePreloader::Worker {
-    std::thread thread;
+    PreloadQueue* queue = nullptr;
+    std::string folder;
+    SDL_Thread* thread = nullptr;
+
+    static int run(void* self) {
+        auto* w = static_cast<Worker*>(self);
+        while (std::optional<std::string> name = w->queue->next_to_decode())
+            w->queue->decoded(*name, decode_image(join_path(w->folder, *name)));
+        return 0;
+    }
 };
 
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names)
     : folder_(std::move(folder)),
       queue_(std::make_unique<PreloadQueue>(std::move(names))),
       worker_(std::make_unique<Worker>()) {
-    worker_->thread = std::thread([queue = queue_.get(), folder = folder_] {
-        while (std::optional<std::string> name = queue->next_to_decode())
-            queue->decoded(*name, decode_image(join_path(folder, *name)));
-    });
+    worker_->queue = queue_.get();
+    worker_->folder = folder_;
+    worker_->thread = SDL_CreateThread(&Worker::run, "image decoding", worker_.get());
+    // Without a thread, every image is decoded when first needed, as before.
+    if (!worker_->thread) queue_->stop();
 }
 
 ImagePreloader::~ImagePreloader() {
     queue_->stop();
-    worker_->thread.join();
+    if (worker_->thread) SDL_WaitThread(worker_->thread, nullptr);
 }
 
 void ImagePreloader::step(double) {}
