@@ -16,9 +16,17 @@ namespace {
 
 platform::WindowLoop* running = nullptr;
 
+// Of each animation frame (1/60 s), the part the frame and the work ahead of need may fill:
+// the rest is the browser's own (compositing, input, the page's scripts).
+constexpr double kFrameBudgetMs = 10.0;
+
 void animation_frame(void* arg) {
     auto* loop = static_cast<platform::WindowLoop*>(arg);
-    if (loop->frame()) return;
+    double start = emscripten_get_now();
+    if (loop->frame()) {
+        loop->work_ahead((kFrameBudgetMs - (emscripten_get_now() - start)) / 1000.0);
+        return;
+    }
     emscripten_cancel_main_loop();
     running = nullptr;
     tell_page_game_ended();

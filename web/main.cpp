@@ -3,6 +3,7 @@
 // file system (/assets, /fonts), and hands the shared frame step to the browser.
 #include <memory>
 
+#include "app/asset_manifest.h"
 #include "app/game_app.h"
 #include "engine/seeded_random.h"
 #include "platform/sdl/game_host.h"
@@ -30,6 +31,10 @@ int main() {
     // Background and foreground are the tab's visibility, which the browser loop follows.
     config.lifecycle = platform::WindowLoop::Lifecycle::FromHost;
     config.run_loop = [](platform::WindowLoop& loop) { web::run_in_browser(loop); };
+    // Every image the game names, decoded ahead of need between frames, in the order of the
+    // screens (the page has no threads: a little after each frame).
+    for (const parlour::AssetEntry& a : parlour::asset_manifest())
+        if (a.kind == parlour::AssetKind::Image) config.preload_images.emplace_back(a.name);
 
     web::PageHostMessages host;
     web::ConsoleLog log(o.log);
