@@ -86,7 +86,8 @@ async function firstFrames(base) {
   return stats(times);
 }
 
-// The browser: every Chromium process's CPU over five seconds of the animated main screen.
+// The browser: every Chromium process's CPU over five seconds of the animated main screen, once
+// every image is decoded (the page decodes them between frames during the first seconds).
 async function browserMainScreen(base) {
   const samples = [];
   for (let i = 0; i < RUNS; ++i) {
@@ -101,9 +102,9 @@ async function browserMainScreen(base) {
     await page.waitForFunction(() => window.parlour.gameSeconds() >= 9.0, null, { timeout: 60000, polling: 20 });
     const p = pagePoint(VIEW, 122, 120);
     await page.touchscreen.tap(p.x, p.y);
-    await page.waitForFunction(() => window.parlour.gameSeconds() >= 12.0, null, { polling: 20 });
+    await page.waitForFunction(() => window.parlour.gameSeconds() >= 20.0, null, { polling: 20 });
     const c0 = treeCpu(root), g0 = await page.evaluate(() => window.parlour.gameSeconds());
-    await page.waitForFunction(() => window.parlour.gameSeconds() >= 17.0, null, { polling: 20 });
+    await page.waitForFunction(() => window.parlour.gameSeconds() >= 25.0, null, { polling: 20 });
     const c1 = treeCpu(root), g1 = await page.evaluate(() => window.parlour.gameSeconds());
     samples.push((c1 - c0) / (g1 - g0));
     await browser.close();
@@ -117,16 +118,16 @@ async function desktopMainScreen() {
   const program = join(repoRoot, "build", "release", "desktop", "parlour");
   const dir = mkdtempSync(join(tmpdir(), "parlour-bench-"));
   const script = join(dir, "main.script");
-  writeFileSync(script, "at 9 touch 122 120\nat 17.5 quit\n");
+  writeFileSync(script, "at 9 touch 122 120\nat 25.5 quit\n");
   const samples = [];
   for (let i = 0; i < RUNS; ++i) {
     const child = spawn(program, ["--size", `${VIEW.width}x${VIEW.height}`, "--mute", "--script", script],
                         { stdio: "ignore" });
     const started = Date.now();
     const at = (s) => sleep(Math.max(0, started + s * 1000 - Date.now()));
-    await at(12);
+    await at(20);
     const c0 = treeCpu(child.pid);
-    await at(17);
+    await at(25);
     const c1 = treeCpu(child.pid);
     samples.push((c1 - c0) / 5);
     await new Promise((ok) => child.on("exit", ok));
