@@ -1,7 +1,11 @@
-// After one visit the page plays with no network: the service worker keeps its files.
+// After one visit the page plays with no network: the service worker keeps its files, and a
+// new build replaces them cleanly.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startPage, openGame, goToTrick, waitForLine } from "./page_harness.mjs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { startPage, openGame, goToTrick, waitForLine, pageDir, sleep } from "./page_harness.mjs";
 
 test("after one visit the page loads offline and plays to the grid trick's deal", async () => {
   const s = await startPage();
@@ -23,5 +27,46 @@ test("after one visit the page loads offline and plays to the grid trick's deal"
     await waitForLine(s.log, /^ 15 ==> \d+$/);
   } finally {
     await s.close();
+  }
+});
+
+test("a new build replaces the kept files all at once", async () => {
+  // A copy of the page, which this test then rebuilds by hand: one file changed, and the
+  // service worker named anew as the build names it.
+  const root = mkdtempSync(join(tmpdir(), "parlour-page-"));
+  cpSync(pageDir, root, { recursive: true });
+  const s = await startPage({ root });
+  const keptState = () =>
+    s.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = (await caches.keys()).filter((n) => n.startsWith("parlour-"));
+      const script = await (await caches.open(names[0])).match("parlour-page.js");
+      return { names, script: script ? await script.text() : "" };
+    });
+  try {
+    await openGame(s.page, s.base);
+    const first = await keptState();
+    assert.equal(first.names.length, 1);
+
+    const worker = join(root, "service-worker.js");
+    const old = /const BUILD = "([^"]+)"/.exec(readFileSync(worker, "utf8"))[1];
+    appendFileSync(join(root, "parlour-page.js"), "\n// the next build\n");
+    writeFileSync(worker, readFileSync(worker, "utf8").replace(old, "nextbuild"));
+
+    // The next visit finds the new worker; it takes over and drops the old files.
+    await openGame(s.page, s.base);
+    for (let tries = 0; tries < 200; ++tries) {
+      const names = await s.page.evaluate(() => caches.keys());
+      if (names.length === 1 && names[0] === "parlour-nextbuild") break;
+      await sleep(100);
+    }
+    const next = await keptState();
+    assert.deepEqual(next.names, ["parlour-nextbuild"]);
+    assert.match(next.script, /the next build/);
+    await openGame(s.page, s.base);
+    assert.match(await s.page.evaluate(() => fetch("parlour-page.js").then((r) => r.text())), /the next build/);
+  } finally {
+    await s.close();
+    rmSync(root, { recursive: true, force: true });
   }
 });

@@ -26,8 +26,8 @@ export function chromiumPath() {
   throw new Error("no Chromium on PATH (install Debian's chromium, or set PARLOUR_CHROMIUM)");
 }
 
-export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor } = {}) {
-  const server = await serve({ root: pageDir, host: "127.0.0.1", port: 0, log: false });
+export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, root = pageDir } = {}) {
+  const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
   const base = `http://127.0.0.1:${server.address().port}`;
   const userData = mkdtempSync(join(tmpdir(), "parlour-chromium-"));
   const context = await chromium.launchPersistentContext(userData, {
