@@ -22,10 +22,11 @@ const stats = (xs) => {
 const show = (st, unit, digits = 0) =>
   `median ${st.median.toFixed(digits)} ${unit} (min ${st.min.toFixed(digits)}, max ${st.max.toFixed(digits)})`;
 
-// CPU seconds (user + system) of a process and all its descendants.
+// CPU seconds (user + system) of a process and all its descendants, in all and by Chromium's
+// process type (the renderer runs the game; the GPU process draws its WebGL).
 const TICK = 100;  // clock ticks a second (Linux's USER_HZ)
-function treeCpu(root) {
-  const parent = new Map(), cpu = new Map();
+function treeCpu(root, byType = {}) {
+  const parent = new Map(), cpu = new Map(), type = new Map();
   for (const d of readdirSync("/proc")) {
     if (!/^\d+$/.test(d)) continue;
     try {
@@ -33,11 +34,18 @@ function treeCpu(root) {
       const rest = f.slice(f.lastIndexOf(")") + 2).split(" ");
       parent.set(Number(d), Number(rest[1]));
       cpu.set(Number(d), (Number(rest[11]) + Number(rest[12])) / TICK);
+      const t = /--type=([a-z-]+)/.exec(readFileSync(`/proc/${d}/cmdline`, "utf8"));
+      type.set(Number(d), t ? t[1] : "browser");
     } catch {}
   }
   let total = 0;
   for (const [pid, c] of cpu) {
-    for (let p = pid; p; p = parent.get(p)) if (p === root) { total += c; break; }
+    for (let p = pid; p; p = parent.get(p))
+      if (p === root) {
+        total += c;
+        byType[type.get(pid)] = (byType[type.get(pid)] || 0) + c;
+        break;
+      }
   }
   return total;
 }
@@ -89,7 +97,7 @@ async function firstFrames(base) {
 // The browser: every Chromium process's CPU over five seconds of the animated main screen, once
 // every image is decoded (the page decodes them between frames during the first seconds).
 async function browserMainScreen(base) {
-  const samples = [];
+  const samples = [], renderer = [], gpu = [];
   for (let i = 0; i < RUNS; ++i) {
     const userData = mkdtempSync(join(tmpdir(), "parlour-chromium-"));
     const browser = await chromium.launchPersistentContext(userData, {
@@ -103,14 +111,17 @@ async function browserMainScreen(base) {
     const p = pagePoint(VIEW, 122, 120);
     await page.touchscreen.tap(p.x, p.y);
     await page.waitForFunction(() => window.parlour.gameSeconds() >= 20.0, null, { polling: 20 });
-    const c0 = treeCpu(root), g0 = await page.evaluate(() => window.parlour.gameSeconds());
+    const t0 = {}, t1 = {};
+    const c0 = treeCpu(root, t0), g0 = await page.evaluate(() => window.parlour.gameSeconds());
     await page.waitForFunction(() => window.parlour.gameSeconds() >= 25.0, null, { polling: 20 });
-    const c1 = treeCpu(root), g1 = await page.evaluate(() => window.parlour.gameSeconds());
+    const c1 = treeCpu(root, t1), g1 = await page.evaluate(() => window.parlour.gameSeconds());
     samples.push((c1 - c0) / (g1 - g0));
+    renderer.push(((t1.renderer || 0) - (t0.renderer || 0)) / (g1 - g0));
+    gpu.push(((t1["gpu-process"] || 0) - (t0["gpu-process"] || 0)) / (g1 - g0));
     await browser.close();
     rmSync(userData, { recursive: true, force: true });
   }
-  return stats(samples);
+  return { all: stats(samples), renderer: stats(renderer), gpu: stats(gpu) };
 }
 
 // The desktop program in a window of the same size, the same moments of the same screen.
@@ -144,9 +155,11 @@ try {
   console.log(`== the animated main screen at ${VIEW.width} x ${VIEW.height}: CPU a second of game time (${RUNS} runs each)`);
   const web = await browserMainScreen(base);
   const desktop = await desktopMainScreen();
-  console.log(`  browser (all Chromium processes, WebGL on SwiftShader)  ${show(web, "s", 3)}`);
+  console.log(`  browser (all Chromium processes, WebGL on SwiftShader)  ${show(web.all, "s", 3)}`);
+  console.log(`    of it the page's renderer (the game)                  ${show(web.renderer, "s", 3)}`);
+  console.log(`    of it the GPU process (WebGL drawn in software)       ${show(web.gpu, "s", 3)}`);
   console.log(`  desktop program (a window under X, Mesa's software GL)  ${show(desktop, "s", 3)}`);
-  console.log(`  ratio browser / desktop (medians)                       ${(web.median / desktop.median).toFixed(2)}`);
+  console.log(`  ratio browser / desktop (medians)                       ${(web.all.median / desktop.median).toFixed(2)}`);
 } finally {
   server.close();
 }
