@@ -63,6 +63,7 @@ public:
     // --- input (scene coordinates: design units, origin bottom left) -----------------------
     // A touch that begins outside the design rectangle is not dispatched at all. Listeners are
     // asked topmost first; none swallows; those that claim the touch get its moves and end.
+    // While paused (the background) touches and keys are dropped.
     void touch_began(Vec2 scene_point);
     void touch_moved(Vec2 scene_point);
     void touch_ended(Vec2 scene_point);

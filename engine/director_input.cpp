@@ -1,12 +1,12 @@
 // Director: touch and key dispatch between frames.
 //
 // One touch at a time: a touch that begins while another is held abandons that one. A touch
-// that begins outside the design rectangle is ignored with its
-// moves and end. Listeners are snapshotted topmost first (reverse drawing order, hidden nodes
-// included) before any is called, so a listener added during the dispatch does not see the
-// touch; a listener whose node has been destroyed or taken out of the scene is skipped. The scene's
-// walk guard is held throughout, so nothing a handler removes is destroyed before the dispatch
-// ends.
+// that begins outside the design rectangle is ignored with its moves and end. In the
+// background (time stopped) no touch or key reaches the game. Listeners are snapshotted topmost
+// first (reverse drawing order, hidden nodes included) before any is called, so a listener added
+// during the dispatch does not see the touch; a listener whose node has been destroyed or taken out
+// of the scene is skipped. The scene's walk guard is held throughout, so nothing a handler removes
+// is destroyed before the dispatch ends.
 #include <algorithm>
 
 #include "engine/director.h"
@@ -43,6 +43,7 @@ bool reachable(const std::weak_ptr<const void>& alive, const Node* node, const N
 }  // namespace
 
 void Director::touch_began(Vec2 scene_point) {
+    if (!animating_) return;
     // One touch at a time: a new touch abandons one still held (its listeners get no end).
     touch_active_ = true;
     claims_.clear();
@@ -72,7 +73,7 @@ void Director::touch_began(Vec2 scene_point) {
 }
 
 void Director::touch_moved(Vec2 scene_point) {
-    if (!touch_active_ || claims_.empty()) return;
+    if (!animating_ || !touch_active_ || claims_.empty()) return;
     Touch touch;
     touch.scene_location = scene_point;
     touch.view_location = convert_to_ui(scene_point);
@@ -85,7 +86,7 @@ void Director::touch_moved(Vec2 scene_point) {
 }
 
 void Director::touch_ended(Vec2 scene_point) {
-    if (!touch_active_) return;
+    if (!animating_ || !touch_active_) return;
     touch_active_ = false;
     std::vector<std::unique_ptr<Claim>> ending;
     ending.swap(claims_);
@@ -99,7 +100,7 @@ void Director::touch_ended(Vec2 scene_point) {
 }
 
 void Director::key_released(KeyCode key) {
-    if (!running_) return;
+    if (!animating_ || !running_) return;
     std::vector<Node*> nodes;
     running_->collect_nodes(nodes);
     struct Target {

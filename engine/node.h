@@ -100,6 +100,7 @@ public:
     TimerId schedule(std::function<void()> callback, float interval);  // repeating
     void unschedule(TimerId id);
     bool is_scheduled(TimerId id) const;
+    std::size_t number_of_timers() const;  // one-shot timers not yet fired, repeating ones
 
     // --- input -----------------------------------------------------------------------------
     void add_touch_listener(TouchListener listener);

@@ -95,6 +95,11 @@ bool Node::is_scheduled(TimerId id) const {
     return false;
 }
 
+std::size_t Node::number_of_timers() const {
+    return static_cast<std::size_t>(std::count_if(impl_->timers.begin(), impl_->timers.end(),
+                                                  [](const auto& t) { return !t->dead; }));
+}
+
 // --- frame walks ---------------------------------------------------------------------------
 
 template <class F>

@@ -262,6 +262,23 @@ TEST(DirectorTouch, OneTouchAtATime) {
     EXPECT_EQ(ends, (std::vector<Vec2>{{2, 2}}));
 }
 
+TEST(DirectorTouch, TheBackgroundTakesNoTouchOrKey) {
+    Rig rig;
+    Journal j;
+    listen(rig.scene, "scene", j);
+    auto* keys = rig.scene->add(std::make_unique<KeyLayer>("keys", &j));
+    keys->set_keyboard_enabled(true);
+    rig.director.touch_began({1, 1});
+    rig.director.stop_animation();
+    rig.director.touch_moved({2, 2});
+    rig.director.touch_ended({2, 2});
+    rig.director.touch_began({3, 3});
+    rig.director.key_released(KeyCode::Back);
+    rig.director.start_animation();
+    rig.director.touch_ended({4, 4});  // the touch held before the pause ends now
+    EXPECT_EQ(j, (Journal{"scene began", "scene ended"}));
+}
+
 // --- keys ----------------------------------------------------------------------------------
 
 TEST(DirectorKeys, EveryLayerWithKeysOnTopmostFirst) {

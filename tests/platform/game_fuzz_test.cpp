@@ -142,6 +142,7 @@ class Player {
 
     void act(GameRun& run) {
         engine::Director& d = run.director();
+        if (paused_frames_ > 0) return;  // the game is away: nothing to touch
         // Now and then the player only watches for a while (long enough for timed steps).
         if (idle_frames_ > 0) {
             --idle_frames_;
@@ -230,13 +231,13 @@ void play_stream(std::uint64_t seed, StreamReport& report) {
     }
 }
 
-// Four shards of four streams each, so that they can run side by side.
+// Four shards of five streams each, so that they can run side by side.
 class GameFuzz : public ::testing::TestWithParam<int> {};
 
 TEST_P(GameFuzz, RandomStreamsNeverBreakTheGame) {
     StreamReport report;
-    for (int i = 1; i <= 4; ++i) {
-        play_stream(static_cast<std::uint64_t>(GetParam() * 4 + i), report);
+    for (int i = 1; i <= 5; ++i) {
+        play_stream(static_cast<std::uint64_t>(GetParam() * 5 + i), report);
         if (HasFatalFailure()) return;
     }
     // The streams reach every screen class, the trick 2 overlays included, and end the game
