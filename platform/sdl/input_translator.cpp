@@ -10,9 +10,16 @@ float quantise_coordinate(float v) {
 }
 
 InputAction InputTranslator::touch(InputAction::Kind kind, engine::Vec2 window_point,
-                                   const ViewMapping& mapping) const {
+                                   const ViewMapping& mapping) {
     engine::Vec2 p = mapping.window_to_design(window_point);
-    return {kind, {quantise_coordinate(p.x), quantise_coordinate(p.y)}};
+    last_ = {quantise_coordinate(p.x), quantise_coordinate(p.y)};
+    return {kind, last_};
+}
+
+InputAction InputTranslator::cancel() {
+    if (active_ == Pointer::None) return {};
+    active_ = Pointer::None;
+    return {InputAction::Kind::TouchUp, last_};
 }
 
 InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& mapping,
@@ -37,6 +44,8 @@ InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& ma
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     return {K::Foreground, {}};
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return cancel();
                 default:
                     return {};
             }

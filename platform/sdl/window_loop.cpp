@@ -34,6 +34,8 @@ double WindowLoop::now_seconds() {
 
 void WindowLoop::enter_background() {
     if (background_) return;
+    // A touch held as the game goes away ends where it was: the next press starts afresh.
+    handle(input_.cancel());
     background_ = true;
     app_.application_did_enter_background();
     if (audio_) audio_->pause();

@@ -52,7 +52,8 @@ class WindowLoop {
         }
     }
     bool in_background() const { return background_; }
-    // The host's own lifecycle (a browser tab hidden and shown again).
+    // The host's own lifecycle (a browser tab hidden and shown again). Going to the
+    // background ends a touch held at its last point first.
     void set_background(bool background) {
         if (background)
             enter_background();

@@ -135,4 +135,37 @@ TEST(InputTranslator, LifecycleAndQuit) {
     for (const Case& c : kCases) EXPECT_EQ(in.translate(c.event, kMapping, kWindow).kind, c.kind);
 }
 
+TEST(InputTranslator, LosingFocusOrCancellingEndsTheTouchHeldAtItsLastPoint) {
+    struct Case {
+        const char* name;
+        SDL_Event down, move;
+        bool by_focus;  // the window loses focus; otherwise the host cancels
+    };
+    const Case kCases[] = {
+        {"mouse, focus", mouse(SDL_MOUSEBUTTONDOWN, 10, 10), mouse(SDL_MOUSEMOTION, 192, 256),
+         true},
+        {"finger, focus", finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f),
+         finger(SDL_FINGERMOTION, 2, 0.5f, 0.5f), true},
+        {"mouse, host", mouse(SDL_MOUSEBUTTONDOWN, 10, 10), mouse(SDL_MOUSEMOTION, 192, 256),
+         false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        platform::InputTranslator in;
+        EXPECT_EQ(in.cancel().kind, K::None) << "nothing held";
+        EXPECT_EQ(in.translate(c.down, kMapping, kWindow).kind, K::TouchDown);
+        EXPECT_EQ(in.translate(c.move, kMapping, kWindow).kind, K::TouchMove);
+        platform::InputAction end =
+            c.by_focus ? in.translate(window_event(SDL_WINDOWEVENT_FOCUS_LOST), kMapping, kWindow)
+                       : in.cancel();
+        EXPECT_EQ(end.kind, K::TouchUp);
+        EXPECT_EQ(end.point, (engine::Vec2{384, 512}));
+        EXPECT_FALSE(in.touching());
+        // The release that comes later elsewhere is not a second end; the next press works.
+        EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONUP, 1, 1), kMapping, kWindow).kind, K::None);
+        EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONDOWN, 100, 100), kMapping, kWindow).kind,
+                  K::TouchDown);
+    }
+}
+
 }  // namespace
