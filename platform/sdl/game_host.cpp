@@ -141,7 +141,8 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
         config.run_loop(loop);
     else
         loop.run();
-    return p.failures() ? 1 : 0;
+    bool recorded = !recorder || recorder->finish();
+    return p.failures() || !recorded ? 1 : 0;
 }
 
 }  // namespace platform

@@ -43,7 +43,7 @@ struct HostConfig {
 using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;
 
 // Returns the exit code: 0 when the game ended normally, 1 when the platform failed (no
-// window, a screenshot that could not be written).
+// window, a screenshot or the recording that could not be written).
 int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random);
 

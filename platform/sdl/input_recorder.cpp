@@ -1,35 +1,48 @@
 // Recording of live input as script lines.
 #include "platform/sdl/input_recorder.h"
 
-#include <cerrno>
 #include <cinttypes>
-#include <cstring>
+#include <cstdio>
 
 namespace platform {
 
 std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, std::uint64_t seed,
                                                    std::string& error) {
-    std::unique_ptr<InputRecorder> r(new InputRecorder());
-    r->file_ = std::fopen(path.c_str(), "w");
-    if (!r->file_) {
-        error = "cannot write the recording " + path + ": " + std::strerror(errno);
+    std::unique_ptr<InputRecorder> r(new InputRecorder(path));
+    if (!r->file_.open()) {
+        error = r->file_.error();
         return nullptr;
     }
-    std::fprintf(r->file_,
-                 "# parlour input recording (replay: --headless --seed %" PRIu64
-                 " --script FILE)\n# seed %" PRIu64 "\n",
-                 seed, seed);
-    std::fflush(r->file_);
+    char header[160];
+    std::snprintf(header, sizeof header,
+                  "%s (replay: --headless --seed %" PRIu64 " --script FILE)\n# seed %" PRIu64 "\n",
+                  std::string(kRecordingMark).c_str(), seed, seed);
+    r->write(header);
+    if (r->failed_) {
+        error = r->file_.error();
+        return nullptr;
+    }
     return r;
 }
 
-InputRecorder::~InputRecorder() {
-    if (file_) std::fclose(file_);
+void InputRecorder::write(const std::string& text) {
+    if (failed_) return;
+    if (!file_.write(text)) failed_ = true;
 }
 
 void InputRecorder::add(const Command& command) {
-    std::fprintf(file_, "%s\n", format_command(command).c_str());
-    std::fflush(file_);
+    bool was_failed = failed_;
+    write(format_command(command) + "\n");
+    if (failed_ && !was_failed)
+        std::fprintf(stderr, "parlour: %s; the recording is dropped\n", file_.error().c_str());
+}
+
+bool InputRecorder::finish() {
+    if (failed_) return false;
+    if (file_.commit()) return true;
+    std::fprintf(stderr, "parlour: %s; the recording is dropped\n", file_.error().c_str());
+    failed_ = true;
+    return false;
 }
 
 }  // namespace platform

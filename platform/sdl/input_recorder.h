@@ -1,13 +1,16 @@
 // Writes the player's real input as an input script (with the seed in a header comment), so
-// that `--headless --seed N --script FILE` replays the same performance frame for frame.
+// that `--headless --seed N --script FILE` replays the same performance frame for frame. The
+// recording grows in a temporary file beside its target and takes the target's place when the
+// run ends (see replaced_file.h): an interrupted or failed recording never leaves half a file
+// and never replaces a good one. It replaces only a missing file or an earlier recording.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/sdl/input_script.h"
+#include "platform/sdl/replaced_file.h"
 
 namespace platform {
 
@@ -15,15 +18,19 @@ class InputRecorder {
   public:
     static std::unique_ptr<InputRecorder> open(const std::string& path, std::uint64_t seed,
                                                std::string& error);
-    ~InputRecorder();
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
-    void add(const Command& command);  // written and flushed at once
+    // Written at once; the first failed write is reported on stderr and drops the recording.
+    void add(const Command& command);
+    // Puts the recording in place. False when it could not be written (reported on stderr).
+    bool finish();
 
   private:
-    InputRecorder() = default;
-    std::FILE* file_ = nullptr;
+    explicit InputRecorder(const std::string& path) : file_(path, Replaces::Recording) {}
+    void write(const std::string& text);
+    ReplacedFile file_;
+    bool failed_ = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -290,6 +291,8 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
         ASSERT_TRUE(pump_until([&] { return probe->ended.size() == 2; }));
         ASSERT_LT(performance_->frame(), 140u) << "the clicks came after the first screenshot";
         ASSERT_TRUE(pump_until([&] { return performance_->frame() > 185; }, 5.0));
+        EXPECT_FALSE(std::filesystem::exists(rec_path)) << "in place only once complete";
+        ASSERT_TRUE(recorder->finish());
         loop_.reset();
         performance_.reset();
         textures_.reset();

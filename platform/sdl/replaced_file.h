@@ -1,0 +1,57 @@
+// Files the game writes for the player (screenshots, recordings) without ever destroying one:
+// the new content goes into a temporary file beside the target and is renamed into place only
+// when every byte of it was written, so a failed or interrupted write leaves the old file as
+// it was. An existing target is replaced only when it is a file of the same kind, never
+// through a symbolic link at its last step.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What an existing file must be for a write to replace it.
+enum class Replaces {
+    Png,        // a screenshot: a PNG file
+    Recording,  // a recording: a file whose first line names it as one
+};
+
+// Empty when `path` is missing or may be replaced by a file of that kind; otherwise why not.
+std::string check_replaceable(const std::string& path, Replaces kind);
+
+// A file being written: bytes go to the temporary file; `commit` checks the target again and
+// renames the temporary file over it. Dropped without a commit, the temporary file goes.
+class ReplacedFile {
+  public:
+    ReplacedFile(std::string path, Replaces kind);
+    ~ReplacedFile();
+    ReplacedFile(const ReplacedFile&) = delete;
+    ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+    // Creates the temporary file; false with error() when the target may not be replaced or
+    // the folder cannot be written.
+    bool open();
+    // False once any write has failed (the first failure is kept in error()).
+    bool write(std::string_view bytes);
+    // Flushes, closes and renames into place; false with error() on any failure.
+    bool commit();
+    const std::string& error() const { return error_; }
+    const std::string& path() const { return path_; }
+
+  private:
+    bool fail(const std::string& what, int err);
+    void discard();
+    std::string path_;
+    Replaces kind_;
+    std::string temp_;
+    int fd_ = -1;
+    std::string error_;
+};
+
+// The whole of `bytes` as `path`; an error message, empty on success.
+std::string replace_file(const std::string& path, std::string_view bytes, Replaces kind);
+
+// The first line of every recording.
+inline constexpr std::string_view kRecordingMark = "# parlour input recording";
+
+}  // namespace platform
