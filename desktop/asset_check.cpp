@@ -1,19 +1,55 @@
-// Asset folder resolution and the header check of every manifest file.
+// Asset folder resolution and the whole-file check of every manifest file.
 #include "desktop/asset_check.h"
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <span>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "platform/sdl/file_checks.h"
 #include "platform/sdl/file_headers.h"
 #include "platform/sdl/file_image_sizes.h"
 
 namespace desktop {
+
+namespace {
+
+// Other art may be drawn finer than the game's own, but not beyond this many times its size
+// a side (nor beyond the loader's ceiling).
+constexpr int kArtScaleLimit = 4;
+
+// What is wrong with one file of the manifest, or empty.
+std::string file_problem(const parlour::AssetEntry& a, const std::string& path) {
+    std::string bytes;
+    std::string problem = platform::read_whole_file(path, bytes);
+    if (!problem.empty()) return problem;
+    if (a.kind == parlour::AssetKind::Sound)
+        return platform::mp3_problem(platform::as_bytes(bytes));
+    auto limit = [&](int side) {
+        return static_cast<std::uint32_t>(
+            std::min<long>(long{side} * kArtScaleLimit, long{platform::kMaxImageSide}));
+    };
+    problem = platform::png_problem(platform::as_bytes(bytes), platform::kMaxImageSide);
+    if (!problem.empty()) return problem;
+    std::optional<engine::Size> size = platform::png_size(platform::as_bytes(bytes));
+    if (!size) return "not a PNG file";
+    auto w = static_cast<long>(size->width), h = static_cast<long>(size->height);
+    if (w > long{limit(a.width)} || h > long{limit(a.height)})
+        return std::to_string(w) + " x " + std::to_string(h) + " pixels, far beyond the game's " +
+               std::to_string(a.width) + " x " + std::to_string(a.height) + " (at most " +
+               std::to_string(limit(a.width)) + " x " + std::to_string(limit(a.height)) + ")";
+    return {};
+}
+
+}  // namespace
 
 std::string default_asset_folder() {
     if (char* base = SDL_GetBasePath()) {
@@ -28,33 +64,33 @@ std::string default_asset_folder() {
 }
 
 std::string check_assets(const std::string& folder) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-        return "the asset folder " + folder + " does not exist (give one with --assets DIR)";
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0) {
+        if (errno == ENOENT)
+            return "the asset folder " + folder + " does not exist (give one with --assets DIR)";
+        return "cannot open the asset folder " + folder + ": " + std::strerror(errno);
+    }
+    if (!S_ISDIR(st.st_mode))
+        return "the asset folder " + folder + " is not a folder (give one with --assets DIR)";
     std::vector<std::string> missing, broken;
     for (const parlour::AssetEntry& a : parlour::asset_manifest()) {
         std::string name(a.name);
         std::string path = platform::join_path(folder, name);
-        if (!std::filesystem::is_regular_file(path, ec)) {
-            missing.push_back(name);
+        struct stat fs {};
+        if (stat(path.c_str(), &fs) != 0 && errno == ENOENT) {
+            missing.push_back("\"" + name + "\"");
             continue;
         }
-        std::string head = platform::read_file_start(path, 8);
-        std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(head.data()),
-                                             head.size());
-        bool ok = a.kind == parlour::AssetKind::Image ? platform::is_png_header(bytes)
-                                                      : platform::is_mp3_header(bytes);
-        if (!ok) broken.push_back(name);
+        std::string problem = file_problem(a, path);
+        if (!problem.empty()) broken.push_back("\"" + name + "\": " + problem);
     }
     if (missing.empty() && broken.empty()) return {};
-    auto list = [](const std::vector<std::string>& names) {
-        std::string s;
-        for (const std::string& n : names) s += (s.empty() ? "\"" : ", \"") + n + "\"";
-        return s;
-    };
     std::string m = "the asset folder " + folder + " is incomplete:";
-    if (!missing.empty()) m += "\n  missing: " + list(missing);
-    if (!broken.empty()) m += "\n  broken (not a PNG or MP3 file): " + list(broken);
+    if (!missing.empty()) {
+        m += "\n  missing: ";
+        for (std::size_t i = 0; i < missing.size(); ++i) m += (i ? ", " : "") + missing[i];
+    }
+    for (const std::string& b : broken) m += "\n  broken " + b;
     return m;
 }
 

@@ -1,5 +1,7 @@
-// The start-up check of the asset folder: every file of the manifest is there and begins like
-// a PNG or an MP3 (no decoding). One message lists every missing or broken name.
+// The start-up check of the asset folder: every file of the manifest is there and whole (a
+// PNG's chunks to its end, an MP3's frames to its end; see platform/sdl/file_checks.h), and
+// no image is far beyond the size the game draws it at. One message lists every missing or
+// broken name with what is wrong with it.
 #pragma once
 
 #include <string>

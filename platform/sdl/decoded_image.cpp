@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/sdl/image_file.h"
+
 namespace platform {
 
 void SurfaceFree::operator()(SDL_Surface* s) const {
@@ -49,11 +51,10 @@ bool is_opaque(SDL_Surface* s) {
 
 DecodedImage decode_image(const std::string& path) {
     DecodedImage d;
-    d.surface.reset(IMG_Load(path.c_str()));
-    if (!d.surface) {
-        d.error = IMG_GetError();
-        return d;
-    }
+    // Read whole and checked first: a damaged file or one past the size ceiling is refused
+    // before any decoding.
+    d.surface.reset(load_image_file(path, d.error));
+    if (!d.surface) return d;
     d.opaque = is_opaque(d.surface.get());
     return d;
 }

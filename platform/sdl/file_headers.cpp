@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/sdl/file_checks.h"
+
 namespace platform {
 
 namespace {
@@ -33,7 +35,7 @@ std::optional<engine::Size> png_size(std::span<const unsigned char> b) {
     if (b[12] != 'I' || b[13] != 'H' || b[14] != 'D' || b[15] != 'R') return std::nullopt;
     std::uint32_t w = big_endian32(&b[16]);
     std::uint32_t h = big_endian32(&b[20]);
-    if (w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24)) return std::nullopt;
+    if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) return std::nullopt;
     return engine::Size{static_cast<float>(w), static_cast<float>(h)};
 }
 

@@ -14,7 +14,8 @@ namespace platform {
 bool is_png_header(std::span<const unsigned char> bytes);
 // An ID3 tag or an MPEG audio frame sync (11 set bits) at the start.
 bool is_mp3_header(std::span<const unsigned char> bytes);
-// Width and height from a PNG's IHDR chunk; nothing when the bytes are not a PNG header.
+// Width and height from a PNG's IHDR chunk; nothing when the bytes are not a PNG header or
+// the size is zero or beyond the ceiling of file_checks.h.
 std::optional<engine::Size> png_size(std::span<const unsigned char> bytes);
 
 // Up to `count` bytes from the start of a file; empty when it cannot be read.

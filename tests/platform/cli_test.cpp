@@ -74,8 +74,8 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
         {{"--headless", "--assets", missing},
          {"incomplete", missing, "missing: \"MS_BG.png\", \"Button_Click.mp3\""}},
         {{"--headless", "--assets", broken, "--script", good_script},
-         {broken, "missing: \"01.png\"",
-          "broken (not a PNG or MP3 file): \"loding.png\", \"mainbg.mp3\""}},
+         {broken, "missing: \"01.png\"", "broken \"loding.png\": not a PNG file",
+          "broken \"mainbg.mp3\": not an MP3 file"}},
     };
     for (const Case& c : kCases) {
         std::string shown;
@@ -133,23 +133,6 @@ TEST_F(Program, HeadlessRunsWriteTheirFramesAndRepeatExactly) {
     platform_test::ImageDiff moving =
         platform_test::compare_png(folder_ + "/a_0.png", folder_ + "/a_3.png");
     EXPECT_FALSE(moving.identical) << "the loading screen moves between 0 s and 3 s";
-}
-
-TEST_F(Program, AnUndecodableImageDrawsNothingAndIsNamedOnce) {
-    // Passes the header check but cannot be decoded.
-    platform_test::write_file(
-        assets_ + "/londing_title.png",
-        std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x02\x58\0\0\0\xa0", 24) +
-            "rest is not a picture");
-    std::string s = script("s.txt", "at 2 screenshot " + folder_ + "/t.png\nat 2.5 screenshot " +
-                                        folder_ + "/u.png\n");
-    platform_test::ProgramRun r =
-        run_parlour({"--headless", "--assets", assets_, "--script", s}, kNoDisplay);
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_TRUE(std::filesystem::exists(folder_ + "/u.png"));
-    std::size_t first = r.err.find("\"londing_title.png\"");
-    ASSERT_NE(first, std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("\"londing_title.png\"", first + 1), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -92,6 +92,19 @@ void write_wav(const std::string& path, double seconds) {
     write_file(path, b);
 }
 
+std::string silent_mp3(int frames) {
+    // MPEG-1 layer III, 128 kbit/s, 44.1 kHz, no padding: 417 bytes a frame, all side
+    // information zero (silence).
+    std::string frame(417, '\0');
+    frame[0] = '\xFF';
+    frame[1] = '\xFB';
+    frame[2] = '\x90';
+    frame[3] = '\x00';
+    std::string b = std::string("ID3\x04\0\0\0\0\0\0", 10);
+    for (int i = 0; i < frames; ++i) b += frame;
+    return b;
+}
+
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
@@ -106,7 +119,7 @@ std::string write_manifest_assets(const std::string& folder) {
         std::string path = folder + "/" + std::string(a.name);
         ++index;
         if (a.kind == parlour::AssetKind::Sound) {
-            write_file(path, std::string("ID3\x04\0\0\0\0\0\0", 10));
+            write_file(path, silent_mp3(4));
             continue;
         }
         std::uint32_t base = (index * 2654435761u) & 0xFFFFFFu;

@@ -17,9 +17,11 @@ bool write_png(const std::string& path, int w, int h,
 bool write_png_rgba(const std::string& path, int w, int h,
                     const std::function<std::uint32_t(int x, int y)>& colour);
 // Every file of the game's manifest: each image at its size with a pattern of its own, each
-// sound as a bare MP3 header. Returns the folder.
+// sound a few silent MP3 frames. Returns the folder.
 std::string write_manifest_assets(const std::string& folder);
 void write_file(const std::string& path, const std::string& bytes);
+// An empty ID3 tag and `frames` silent MPEG audio frames.
+std::string silent_mp3(int frames);
 // A quiet 16-bit mono 22050 Hz tone as a WAV file, `seconds` long.
 void write_wav(const std::string& path, double seconds);
 std::string read_file(const std::string& path);
