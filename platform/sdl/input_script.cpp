@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "platform/sdl/file_checks.h"
 
 namespace platform {
 
@@ -27,12 +27,17 @@ std::vector<std::string> split_words(std::string_view s) {
     return words;
 }
 
+// A plain decimal number ("12", "-0.5", "1e-3"): no hexadecimal, no "inf" or "nan". One too
+// small for a double reads as zero, as it does everywhere else.
 bool parse_number(const std::string& word, double& out) {
-    if (word.empty()) return false;
+    if (word.empty() || word.find_first_not_of("0123456789+-.eE") != std::string::npos ||
+        word.find_first_of("0123456789") == std::string::npos)
+        return false;
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(word.c_str(), &end);
-    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
+    if (end != word.c_str() + word.size() || !std::isfinite(v)) return false;
+    if (errno == ERANGE && std::fabs(v) > 1) return false;  // too large, not too small
     out = v;
     return true;
 }
@@ -46,11 +51,28 @@ bool parse_coordinate(const std::string& word, double& out) {
     return parse_number(word, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
-std::string trim(std::string_view s) {
+// A line as error messages show it: trimmed, at most kShownChars characters, control bytes
+// and non-ASCII bytes escaped, so a message stays one short, printable line.
+constexpr std::size_t kShownChars = 80;
+std::string shown(std::string_view s) {
     std::size_t a = s.find_first_not_of(" \t\r");
     if (a == std::string_view::npos) return {};
     std::size_t b = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(a, b - a + 1));
+    s = s.substr(a, b - a + 1);
+    std::string out;
+    std::size_t n = std::min(s.size(), kShownChars);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    if (s.size() > n) out += "...";
+    return out;
 }
 
 }  // namespace
@@ -89,7 +111,8 @@ std::uint64_t frame_of(double seconds) {
 ScriptParse parse_script(std::string_view text, const std::string& source) {
     ScriptParse result;
     int line_number = 0;
-    std::size_t pos = 0;
+    // A UTF-8 byte order mark, as some editors write, is not part of the first line.
+    std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     auto fail = [&](const std::string& why) {
         result.commands.clear();
         result.error = source + " line " + std::to_string(line_number) + ": " + why;
@@ -100,6 +123,10 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
             text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
         pos = (nl == std::string_view::npos) ? text.size() + 1 : nl + 1;
         ++line_number;
+        if (raw.size() > kMaxLineBytes) {
+            fail("longer than " + std::to_string(kMaxLineBytes) + " bytes: '" + shown(raw) + "'");
+            return result;
+        }
         std::size_t hash = raw.find('#');
         if (hash != std::string_view::npos && !result.seed) {
             std::vector<std::string> c = split_words(raw.substr(hash + 1));
@@ -114,18 +141,18 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
         std::vector<std::string> w = split_words(body);
         if (w.empty()) continue;
 
-        std::string shown = trim(body);
+        std::string line = shown(body);
         if (w[0] != "at") {
-            fail("expected 'at TIME COMMAND', got '" + shown + "'");
+            fail("expected 'at TIME COMMAND', got '" + line + "'");
             return result;
         }
         double seconds = 0;
         if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 || seconds > kMaxSeconds) {
-            fail("the time must be a number of seconds from 0 to 1e9 in '" + shown + "'");
+            fail("the time must be a number of seconds from 0 to 1e9 in '" + line + "'");
             return result;
         }
         if (w.size() < 3) {
-            fail("a command must follow the time in '" + shown + "'");
+            fail("a command must follow the time in '" + line + "'");
             return result;
         }
         Command c;
@@ -136,7 +163,7 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
         if (verb == "touch" || verb == "down" || verb == "move" || verb == "up") {
             double x = 0, y = 0;
             if (w.size() != 5 || !parse_coordinate(w[3], x) || !parse_coordinate(w[4], y)) {
-                fail("'" + verb + "' takes two numbers X Y in '" + shown + "'");
+                fail("'" + verb + "' takes two numbers X Y in '" + line + "'");
                 return result;
             }
             c.kind = verb == "touch"  ? Command::Kind::Touch
@@ -146,25 +173,26 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
             c.point = {static_cast<float>(x), static_cast<float>(y)};
         } else if (verb == "key") {
             if (w.size() != 4 || w[3] != "back") {
-                fail("the only key is 'back' in '" + shown + "'");
+                fail("the only key is 'back' in '" + line + "'");
                 return result;
             }
             c.kind = Command::Kind::KeyBack;
         } else if (verb == "screenshot") {
             if (w.size() != 4) {
-                fail("'screenshot' takes one file name (no spaces) in '" + shown + "'");
+                fail("'screenshot' takes one file name (no spaces) in '" + line + "'");
                 return result;
             }
             c.kind = Command::Kind::Screenshot;
             c.file = w[3];
         } else if (verb == "quit") {
             if (w.size() != 3) {
-                fail("'quit' takes nothing more in '" + shown + "'");
+                fail("'quit' takes nothing more in '" + line + "'");
                 return result;
             }
             c.kind = Command::Kind::Quit;
         } else {
-            fail("unknown command '" + verb + "' (touch, down, move, up, key, screenshot, quit)");
+            fail("unknown command '" + shown(verb) +
+                 "' (touch, down, move, up, key, screenshot, quit)");
             return result;
         }
         result.commands.push_back(std::move(c));
@@ -175,15 +203,14 @@ ScriptParse parse_script(std::string_view text, const std::string& source) {
 }
 
 ScriptParse load_script(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string problem = read_whole_file(path, text, kMaxScriptBytes);
+    if (!problem.empty()) {
         ScriptParse r;
-        r.error = "cannot read the script " + path;
+        r.error = "cannot read the script " + path + ": " + problem;
         return r;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return parse_script(ss.str(), path);
+    return parse_script(text, path);
 }
 
 std::string format_command(const Command& c) {

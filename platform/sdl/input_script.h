@@ -7,11 +7,15 @@
 //   at 3.5 screenshot shot.png  the frame at the design size, as a PNG
 //   at 4 quit
 //
-// Times are seconds from the start; each command runs before the frame whose index is
-// round(time * 60), so a recorded frame count replays exactly. Parsing turns every line into a
-// Command (the command pattern); a bad line rejects the whole script.
+// Times are seconds from the start, plain decimal numbers; each command runs before the frame
+// whose index is round(time * 60), so a recorded frame count replays exactly. Parsing turns
+// every line into a Command (the command pattern); a bad line rejects the whole script, and
+// its message quotes at most the first 80 characters of the line, control bytes escaped. A
+// script is a regular file of at most 64 MB, its lines at most 4096 bytes; a UTF-8 byte order
+// mark at its start is skipped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +27,8 @@
 namespace platform {
 
 inline constexpr double kStepsPerSecond = 60.0;
+inline constexpr std::size_t kMaxLineBytes = 4096;
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 // What a command acts on: the host's dispatch of script and recorded input.
 class CommandTarget {
@@ -57,7 +63,8 @@ struct ScriptParse {
 
 // Parses script text; `source` names it in error messages ("FILE line N: ...").
 ScriptParse parse_script(std::string_view text, const std::string& source);
-// Reads and parses a file; an unreadable file is an error too.
+// Reads and parses a file; one that cannot be read, is not a regular file or is larger than
+// kMaxScriptBytes is an error too.
 ScriptParse load_script(const std::string& path);
 
 // The frame index a time in seconds runs at.
