@@ -1,6 +1,8 @@
-// parlour: the desktop host. Parses the command line, checks the input script and the asset
-// folder before anything runs, picks the random source, and runs the game in a window or
-// headless. Exit codes: 0 done, 1 the platform failed, 2 bad input (options, script, assets).
+// parlour: the desktop host. Parses the command line, checks the input script, the files the
+// run will write and the asset folder before anything runs, picks the random source, and runs
+// the game in a window or headless. Exit codes: 0 done, 1 the platform failed (a window, a
+// screenshot or the recording that could not be had), 2 bad input (options, script, outputs,
+// assets).
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "app/game_app.h"
 #include "desktop/asset_check.h"
 #include "desktop/options.h"
+#include "desktop/output_check.h"
 #include "platform/sdl/game_host.h"
 #include "platform/sdl/input_script.h"
 #include "platform/sdl/random_sources.h"
@@ -43,6 +46,11 @@ int main(int argc, char** argv) {
         config.script = std::move(script.commands);
         // A recording names its seed: replaying it needs no --seed.
         if (!o.seed) o.seed = script.seed;
+    }
+    std::string refused = desktop::check_outputs(o.record, o.script, config.script);
+    if (!refused.empty()) {
+        std::fprintf(stderr, "parlour: %s\n", refused.c_str());
+        return 2;
     }
     config.asset_folder = o.assets.value_or(desktop::default_asset_folder());
     std::string problem = desktop::check_assets(config.asset_folder);

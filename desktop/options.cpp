@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 
 namespace desktop {
 
@@ -52,6 +53,7 @@ Options parse_options(const std::vector<std::string>& args) {
     auto fail = [&](std::string message) {
         if (o.error.empty()) o.error = std::move(message);
     };
+    std::set<std::string> given;  // options with a value: each at most once
     for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inline_value;
@@ -67,6 +69,10 @@ Options parse_options(const std::vector<std::string>& args) {
             field = true;
         };
         auto value = [&]() -> std::optional<std::string> {
+            if (!given.insert(name).second) {
+                fail(name + " is given twice");
+                return std::nullopt;
+            }
             if (inline_value) return inline_value;
             if (i + 1 >= args.size()) {
                 fail(name + " needs a value");

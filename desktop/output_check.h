@@ -1,0 +1,19 @@
+// The start-up check of the files a run will write: the recording and every screenshot a
+// script asks for. A run that would destroy a file does not start (see
+// platform/sdl/replaced_file.h for what may be replaced); the writes check again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/input_script.h"
+
+namespace desktop {
+
+// Empty when every output may be written; otherwise the message to print.
+std::string check_outputs(const std::optional<std::string>& record,
+                          const std::optional<std::string>& script_path,
+                          const std::vector<platform::Command>& script);
+
+}  // namespace desktop
