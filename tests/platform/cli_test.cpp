@@ -135,4 +135,12 @@ TEST_F(Program, HeadlessRunsWriteTheirFramesAndRepeatExactly) {
     EXPECT_FALSE(moving.identical) << "the loading screen moves between 0 s and 3 s";
 }
 
+TEST_F(Program, TheGamesOwnAssetsPassTheWholeFileCheck) {
+    // No --assets: the build's generated folder, read whole at start-up like any other.
+    platform_test::ProgramRun r =
+        run_parlour({"--headless", "--script", script("q.txt", "at 0 quit\n")}, kNoDisplay);
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
 }  // namespace

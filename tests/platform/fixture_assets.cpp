@@ -100,7 +100,7 @@ std::string silent_mp3(int frames) {
     frame[1] = '\xFB';
     frame[2] = '\x90';
     frame[3] = '\x00';
-    std::string b = std::string("ID3\x04\0\0\0\0\0\0", 10);
+    std::string b;
     for (int i = 0; i < frames; ++i) b += frame;
     return b;
 }

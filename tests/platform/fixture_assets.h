@@ -20,7 +20,7 @@ bool write_png_rgba(const std::string& path, int w, int h,
 // sound a few silent MP3 frames. Returns the folder.
 std::string write_manifest_assets(const std::string& folder);
 void write_file(const std::string& path, const std::string& bytes);
-// An empty ID3 tag and `frames` silent MPEG audio frames.
+// `frames` silent MPEG audio frames.
 std::string silent_mp3(int frames);
 // A quiet 16-bit mono 22050 Hz tone as a WAV file, `seconds` long.
 void write_wav(const std::string& path, double seconds);

@@ -1,0 +1,331 @@
+// The `parlour` program against what a hostile user, a broken disk or a shared script can
+// throw at it: damaged and oversized images and sounds, writes to a full disk or over files
+// that must not be destroyed, scripts that are not files, too large or full of control bytes,
+// and odd numbers and options. Each case is one row: its set-up, the command line, the exit
+// code and the words of the one message, and what must still hold afterwards (a file left as
+// it was). Rows that need a window run when a display is given.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fixture_assets.h"
+#include "platform/sdl/file_checks.h"
+#include "run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform_test::read_file;
+using platform_test::write_file;
+
+// No display and no sound card: headless runs never try either.
+const std::vector<std::string> kNoDisplay = {"-DISPLAY", "-WAYLAND_DISPLAY",
+                                             "SDL_AUDIODRIVER=dummy"};
+
+std::string be32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+// One PNG chunk with its length and CRC.
+std::string chunk(const std::string& type, const std::string& body) {
+    std::string typed = type + body;
+    return be32(static_cast<std::uint32_t>(body.size())) + typed +
+           be32(platform::crc32(platform::as_bytes(typed)));
+}
+
+// A PNG of any stated size: its chunks are whole and their CRCs right, so only the size
+// (or a decoder) can tell what is wrong with it. The picture data is one empty zlib block.
+std::string png_of_size(std::uint32_t w, std::uint32_t h) {
+    std::string ihdr = be32(w) + be32(h) + std::string("\x08\x02\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+           chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
+}
+
+struct Row {
+    const char* name;
+    // Prepares the case in the row's folder and returns the arguments after the asset folder.
+    std::function<std::vector<std::string>(const std::string& dir, const std::string& assets)>
+        setup;
+    int exit_code;
+    std::vector<std::string> says;
+    // What must hold afterwards; empty when it holds.
+    std::function<std::string(const std::string& dir, const std::string& assets)> after = {};
+    int file_size_limit_kb = -1;  // a full disk
+    bool window = false;          // needs a display
+};
+
+std::string unchanged(const std::string& path, const std::string& bytes) {
+    return read_file(path) == bytes ? "" : path + " was changed";
+}
+// Nothing but the listed names in the folder (no temporary file left behind).
+std::string only(const std::string& dir, std::vector<std::string> names) {
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::string n = e.path().filename().string();
+        if (std::find(names.begin(), names.end(), n) == names.end()) return "a stray file " + n;
+    }
+    return {};
+}
+
+std::string script(const std::string& dir, const std::string& text) {
+    write_file(dir + "/s.txt", text);
+    return dir + "/s.txt";
+}
+std::vector<std::string> headless_path(const std::string& path) {
+    return {"--headless", "--script", path};
+}
+std::vector<std::string> headless(const std::string& dir, const std::string& text) {
+    return headless_path(script(dir, text));
+}
+// Replaces one asset file.
+std::vector<std::string> asset(const std::string& assets, const std::string& name,
+                               const std::string& bytes) {
+    write_file(assets + "/" + name, bytes);
+    return {"--headless", "--script", script(fs::path(assets).parent_path(), "at 0 quit\n")};
+}
+
+const std::string kNotPng = "a note the player keeps\n";
+const std::string kRecording = "# parlour input recording (replay: --headless --seed 1)\n";
+
+const Row kRows[] = {
+    // --- images and sounds -------------------------------------------------------------------
+    {"an image decoding past 2 GiB",
+     [](auto&, auto& a) { return asset(a, "MS_BG.png", png_of_size(30000, 30000)); },
+     2,
+     {"\"MS_BG.png\": 30000 x 30000 pixels, more than 8192 a side"}},
+    {"an image far beyond the size the game draws it at",
+     [](auto&, auto& a) { return asset(a, "loding.png", png_of_size(4000, 100)); },
+     2,
+     {"\"loding.png\": 4000 x 100 pixels, far beyond the game's 460 x 170"}},
+    {"a PNG cut short",
+     [](auto&, auto& a) {
+         std::string png = read_file(a + "/01.png");
+         return asset(a, "01.png", png.substr(0, png.size() / 2));
+     },
+     2,
+     {"broken \"01.png\": cut short in its IDAT chunk"}},
+    {"a PNG signature alone",
+     [](auto&, auto& a) { return asset(a, "01.png", std::string("\x89PNG\r\n\x1a\n", 8)); },
+     2,
+     {"broken \"01.png\": cut short (it ends before its IEND chunk)"}},
+    {"a 0 x 0 PNG",
+     [](auto&, auto& a) { return asset(a, "02.png", png_of_size(0, 0)); },
+     2,
+     {"broken \"02.png\": an empty picture (0 x 0 pixels)"}},
+    {"a PNG with a damaged chunk",
+     [](auto&, auto& a) {
+         std::string png = read_file(a + "/03.png");
+         png[png.size() / 2] ^= 0x55;
+         return asset(a, "03.png", png);
+     },
+     2,
+     {"broken \"03.png\": a damaged IDAT chunk (its CRC does not match)"}},
+    {"an MP3 with garbage after its first frame",
+     [](auto&, auto& a) {
+         return asset(a, "mainbg.mp3", platform_test::silent_mp3(1) + std::string(500, '\x5A'));
+     },
+     2,
+     {"broken \"mainbg.mp3\": damaged after frame 1"}},
+    {"an MP3 cut short",
+     [](auto&, auto& a) {
+         std::string mp3 = platform_test::silent_mp3(3);
+         return asset(a, "Button_Click.mp3", mp3.substr(0, mp3.size() - 100));
+     },
+     2,
+     {"broken \"Button_Click.mp3\": cut short in frame 3"}},
+    {"a file given as the asset folder",
+     [](auto& d, auto&) {
+         write_file(d + "/file", "x");
+         return std::vector<std::string>{"--headless", "--assets", d + "/file"};
+     },
+     2,
+     {"the asset folder", "/file is not a folder"}},
+
+    // --- screenshots ---------------------------------------------------------------------------
+    {"a screenshot to /dev/full",
+     [](auto& d, auto&) { return headless(d, "at 0 screenshot /dev/full\n"); },
+     2,
+     {"s.txt line 1: /dev/full is not a regular file"}},
+    {"a screenshot on a full disk",
+     [](auto& d, auto&) { return headless(d, "at 0 screenshot " + d + "/shot.png\n"); },
+     1,
+     {"screenshot at frame 0: cannot write", "shot.png: File too large"},
+     [](auto& d, auto&) { return only(d, {"s.txt"}); },
+     0},
+    {"a screenshot over a file that is not a PNG",
+     [](auto& d, auto&) {
+         write_file(d + "/notes.txt", kNotPng);
+         return headless(d, "at 0 screenshot " + d + "/notes.txt\n");
+     },
+     2,
+     {"notes.txt exists and is not a PNG file"},
+     [](auto& d, auto&) { return unchanged(d + "/notes.txt", kNotPng); }},
+    {"a screenshot through a symbolic link",
+     [](auto& d, auto&) {
+         write_file(d + "/target.txt", kNotPng);
+         fs::create_symlink(d + "/target.txt", d + "/shot.png");
+         return headless(d, "at 0 screenshot " + d + "/shot.png\n");
+     },
+     2,
+     {"shot.png is a symbolic link"},
+     [](auto& d, auto&) { return unchanged(d + "/target.txt", kNotPng); }},
+    {"a screenshot over an earlier one",
+     [](auto& d, auto& a) {
+         fs::copy_file(a + "/01.png", d + "/shot.png");
+         return headless(d, "at 0 screenshot " + d + "/shot.png\n");
+     },
+     0,
+     {},
+     [](auto& d, auto& a) {
+         std::string bytes;
+         if (!platform::read_whole_file(d + "/shot.png", bytes).empty()) return "no shot";
+         if (bytes == read_file(a + "/01.png")) return "the shot was not replaced";
+         return platform::png_problem(platform::as_bytes(bytes)).empty() ? "" : "a broken shot";
+     }},
+    {"a screenshot into a missing folder",
+     [](auto& d, auto&) { return headless(d, "at 0 screenshot " + d + "/none/shot.png\n"); },
+     1,
+     {"cannot write", "none/shot.png: No such file or directory"}},
+
+    // --- recordings ----------------------------------------------------------------------------
+    {"a recording over a file that is not one",
+     [](auto& d, auto&) {
+         write_file(d + "/notes.txt", kNotPng);
+         return std::vector<std::string>{"--record", d + "/notes.txt"};
+     },
+     2,
+     {"notes.txt exists and is not a parlour recording"},
+     [](auto& d, auto&) { return unchanged(d + "/notes.txt", kNotPng); }},
+    {"a recording through a symbolic link",
+     [](auto& d, auto&) {
+         write_file(d + "/target.txt", kRecording);
+         fs::create_symlink(d + "/target.txt", d + "/rec.txt");
+         return std::vector<std::string>{"--record", d + "/rec.txt"};
+     },
+     2,
+     {"rec.txt is a symbolic link"},
+     [](auto& d, auto&) { return unchanged(d + "/target.txt", kRecording); }},
+    {"a recording over the script being played",
+     [](auto& d, auto&) {
+         write_file(d + "/rec.txt", kRecording + "at 1 quit\n");
+         return std::vector<std::string>{"--script", d + "/rec.txt", "--record", d + "/rec.txt"};
+     },
+     2,
+     {"is the script being played"},
+     [](auto& d, auto&) { return unchanged(d + "/rec.txt", kRecording + "at 1 quit\n"); }},
+    {"a recording to /dev/full",
+     [](auto&, auto&) {
+         return std::vector<std::string>{"--record", "/dev/full"};
+     },
+     2,
+     {"/dev/full is not a regular file"}},
+    {"a recording on a full disk",
+     [](auto& d, auto&) {
+         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt", "--script",
+                                         script(d, "at 0.2 quit\n")};
+     },
+     1,
+     {"cannot write", "rec.txt: File too large"},
+     [](auto& d, auto&) { return only(d, {"s.txt"}); },
+     0,
+     true},
+
+    // --- scripts -------------------------------------------------------------------------------
+    {"an endless script",
+     [](auto&, auto&) { return headless_path("/dev/zero"); },
+     2,
+     {"cannot read the script /dev/zero: not a regular file"}},
+    {"a folder as the script",
+     [](auto& d, auto&) { return headless_path(d); },
+     2,
+     {"cannot read the script", "a folder, not a file"}},
+    {"a FIFO as the script",
+     [](auto& d, auto&) {
+         mkfifo((d + "/fifo").c_str(), 0600);
+         return headless_path(d + "/fifo");
+     },
+     2,
+     {"fifo: not a regular file"}},
+    {"a script past 64 MB",
+     [](auto& d, auto&) {
+         write_file(d + "/big.txt", "at 0 quit\n");
+         fs::resize_file(d + "/big.txt", (64u << 20) + 1);
+         return headless_path(d + "/big.txt");
+     },
+     2,
+     {"big.txt: larger than 64 MB"}},
+    {"a line of 10 MB",
+     [](auto& d, auto&) {
+         return headless(d, "at 0 quit\nat 1 touch " + std::string(10 << 20, '7'));
+     },
+     2,
+     {"s.txt line 2: longer than 4096 bytes: 'at 1 touch 7777", "777...'"}},
+    {"control bytes in a bad line",
+     [](auto& d, auto&) { return headless(d, std::string("at 1 touch \x1b[31m\x07\0 2\n", 21)); },
+     2,
+     {"'touch' takes two numbers X Y in 'at 1 touch \\x1B[31m\\x07\\x00 2'"}},
+    {"a byte order mark",
+     [](auto& d, auto&) {
+         return headless(d,
+                         "\xEF\xBB\xBF"
+                         "at 0 quit\n");
+     },
+     0,
+     {}},
+    {"a hexadecimal time",
+     [](auto& d, auto&) { return headless(d, "at 0x10 quit\n"); },
+     2,
+     {"the time must be a number of seconds", "'at 0x10 quit'"}},
+    {"a time too small for a double",
+     [](auto& d, auto&) { return headless(d, "at 1e-400 quit\n"); },
+     0,
+     {}},
+    {"a second --seed",
+     [](auto&, auto&) {
+         return std::vector<std::string>{"--seed", "1", "--seed=2"};
+     },
+     2,
+     {"--seed is given twice"}},
+};
+
+class HostileInput : public ::testing::Test {};
+
+TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
+    bool display = std::getenv("DISPLAY") != nullptr;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        if (row.window && !display) {
+            std::fprintf(stderr, "no display: skipping \"%s\"\n", row.name);
+            continue;
+        }
+        std::string dir = platform_test::make_temp_folder("hostile");
+        std::string assets = platform_test::write_manifest_assets(
+            platform_test::make_temp_folder("hostile_assets") + "/assets");
+        std::vector<std::string> args = row.setup(dir, assets);
+        if (std::find(args.begin(), args.end(), "--assets") == args.end())
+            args.insert(args.begin(), {"--assets", assets});
+        std::vector<std::string> env =
+            row.window ? std::vector<std::string>{"SDL_AUDIODRIVER=dummy"} : kNoDisplay;
+        platform_test::ProgramRun r = platform_test::run_parlour(args, env, row.file_size_limit_kb);
+        EXPECT_EQ(r.exit_code, row.exit_code) << r.err;
+        if (row.exit_code != 0) {
+            EXPECT_EQ(r.err.rfind("parlour: ", 0), 0u) << r.err;
+        }
+        EXPECT_LT(r.err.size(), 2000u) << "a short message";
+        for (const std::string& s : row.says) EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
+        if (row.after) {
+            std::string problem = row.after(dir, assets);
+            EXPECT_TRUE(problem.empty()) << problem;
+        }
+    }
+}
+
+}  // namespace
