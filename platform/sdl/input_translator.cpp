@@ -16,8 +16,9 @@ InputAction InputTranslator::touch(InputAction::Kind kind, engine::Vec2 window_p
     return {kind, last_};
 }
 
-InputAction InputTranslator::cancel() {
+InputAction InputTranslator::end_touch(bool release_lost) {
     if (active_ == Pointer::None) return {};
+    if (active_ == Pointer::Mouse && release_lost) release_lost_ = true;
     active_ = Pointer::None;
     return {InputAction::Kind::TouchUp, last_};
 }
@@ -44,8 +45,8 @@ InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& ma
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     return {K::Foreground, {}};
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    return cancel();
+                case SDL_WINDOWEVENT_FOCUS_LOST:  // the window keeps the release
+                    return end_touch(false);
                 default:
                     return {};
             }
@@ -54,14 +55,20 @@ InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& ma
                 active_ != Pointer::None)
                 return {};
             active_ = Pointer::Mouse;
+            release_lost_ = false;  // SDL saw the button go up after all
             return touch(K::TouchDown, {float(e.button.x), float(e.button.y)}, mapping);
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || active_ != Pointer::Mouse) return {};
             return touch(K::TouchMove, {float(e.motion.x), float(e.motion.y)}, mapping);
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                active_ != Pointer::Mouse)
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                 return {};
+            if (active_ == Pointer::None && release_lost_) {
+                // The press SDL dropped: the player clicked here.
+                release_lost_ = false;
+                return touch(K::Tap, {float(e.button.x), float(e.button.y)}, mapping);
+            }
+            if (active_ != Pointer::Mouse) return {};
             active_ = Pointer::None;
             return touch(K::TouchUp, {float(e.button.x), float(e.button.y)}, mapping);
         case SDL_FINGERDOWN:

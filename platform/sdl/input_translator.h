@@ -4,8 +4,10 @@
 // Backspace, the Android back key) reach the game, on release; F11 (fullscreen) and M (mute)
 // are the host's own. Minimising and the mobile background events become Background and
 // Foreground. A touch held when the window loses focus ends there, at its last point (the
-// release would go to another window); `cancel` does the same for a host that hides the game
-// by other means, and the window loop calls it before the game goes to the background.
+// release would go to another window); `cancel` does the same when the game goes away (the
+// window loop calls it before the background, a browser host when its tab hides). A mouse
+// release lost that way leaves SDL believing the button is still down, so it drops the next
+// press and reports only its release: that release comes out as a Tap, a whole touch.
 #pragma once
 
 #include <SDL_events.h>
@@ -21,6 +23,7 @@ struct InputAction {
         TouchDown,
         TouchMove,
         TouchUp,
+        Tap,  // a touch began and ended at one point
         KeyBack,
         ToggleFullscreen,
         ToggleMute,
@@ -42,15 +45,18 @@ class InputTranslator {
                           engine::Size window_points);
     bool touching() const { return active_ != Pointer::None; }
     // Ends the touch held, if any: a TouchUp at its last point (None when nothing is held).
-    InputAction cancel();
+    // Its release, if it comes, is not a touch of its own.
+    InputAction cancel() { return end_touch(true); }
 
   private:
     enum class Pointer { None, Mouse, Finger };
     InputAction touch(InputAction::Kind kind, engine::Vec2 window_point,
                       const ViewMapping& mapping);
+    InputAction end_touch(bool release_lost);
     Pointer active_ = Pointer::None;
     SDL_FingerID finger_ = 0;
-    engine::Vec2 last_{};  // where the touch held was last seen (scene coordinates)
+    engine::Vec2 last_{};        // where the touch held was last seen (scene coordinates)
+    bool release_lost_ = false;  // a mouse press ended by cancel: SDL holds its button down
 };
 
 }  // namespace platform

@@ -64,6 +64,9 @@ void WindowLoop::handle(const InputAction& a) {
         case K::TouchUp:
             performance_.live(Command::Kind::Up, a.point);
             break;
+        case K::Tap:
+            performance_.live(Command::Kind::Touch, a.point);
+            break;
         case K::KeyBack:
             performance_.live(Command::Kind::KeyBack);
             break;

@@ -255,6 +255,8 @@ class Run {
                 return live(C::Move, a.point);
             case K::TouchUp:
                 return live(C::Up, a.point);
+            case K::Tap:
+                return live(C::Touch, a.point);
             case K::KeyBack:
                 return live(C::KeyBack, {});
             case K::Quit:

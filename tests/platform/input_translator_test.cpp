@@ -161,10 +161,22 @@ TEST(InputTranslator, LosingFocusOrCancellingEndsTheTouchHeldAtItsLastPoint) {
         EXPECT_EQ(end.kind, K::TouchUp);
         EXPECT_EQ(end.point, (engine::Vec2{384, 512}));
         EXPECT_FALSE(in.touching());
-        // The release that comes later elsewhere is not a second end; the next press works.
-        EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONUP, 1, 1), kMapping, kWindow).kind, K::None);
+        if (c.by_focus) {
+            // The window keeps the release: it is not a second end.
+            EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONUP, 1, 1), kMapping, kWindow).kind,
+                      K::None);
+        } else if (c.down.type == SDL_MOUSEBUTTONDOWN) {
+            // The release went elsewhere, so SDL drops the next press and reports only its
+            // release: that click is a whole touch.
+            platform::InputAction tap =
+                in.translate(mouse(SDL_MOUSEBUTTONUP, 100, 100), kMapping, kWindow);
+            EXPECT_EQ(tap.kind, K::Tap);
+            EXPECT_EQ(tap.point, (engine::Vec2{200, 824}));
+        }
         EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONDOWN, 100, 100), kMapping, kWindow).kind,
                   K::TouchDown);
+        EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONUP, 100, 100), kMapping, kWindow).kind,
+                  K::TouchUp);
     }
 }
 

@@ -1,7 +1,8 @@
 // A real window under X (the test command runs an Xvfb server): real clicks through xdotool
 // land on the right design coordinates at two window sizes, Escape arrives as the back key
 // and F11 does not, unmapping and mapping the window (minimise and restore) pause and resume
-// the game and its music, and a recorded performance replays headless to the same pictures.
+// the game and its music, a press held while the window hides ends there, and a recorded
+// performance replays headless to the same pictures.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -35,6 +36,16 @@
 #include "platform/sdl/ttf_text.h"
 #include "platform/sdl/window_loop.h"
 #include "run_program.h"
+
+// Where every test must run (CI), a missing display or xdotool fails the test instead of
+// skipping it.
+#ifdef PARLOUR_REQUIRE_DISPLAY
+#define PARLOUR_NEEDS(condition, why) \
+    if (!(condition)) FAIL() << why << " (the window tests must run here)"
+#else
+#define PARLOUR_NEEDS(condition, why) \
+    if (!(condition)) GTEST_SKIP() << why
+#endif
 
 namespace {
 
@@ -102,8 +113,8 @@ class ProbeApp : public engine::Application {
 class RealWindow : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
-        if (run("which xdotool").empty()) GTEST_SKIP() << "xdotool is not installed";
+        PARLOUR_NEEDS(std::getenv("DISPLAY"), "no X display (DISPLAY unset)");
+        PARLOUR_NEEDS(!run("which xdotool").empty(), "xdotool is not installed");
         folder_ = platform_test::make_temp_folder("window");
         platform_test::write_png(folder_ + "/bg.png", 768, 1024, [](int x, int y) {
             return ((x / 64 + y / 64) % 2) ? 0x3050A0u : 0x203070u;
@@ -266,6 +277,26 @@ TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
     EXPECT_LT(app_->director().game_time() - game_time, 0.35);
 }
 
+TEST_F(RealWindow, APressHeldWhileTheWindowHidesEndsThereAndTheNextPressWorks) {
+    open(768, 1024);
+    ProbeLayer* probe = app_->probe;
+    ASSERT_TRUE(pump_until([&] { return performance_->frame() > 5; }));
+    run("xdotool mousemove --window " + xid_ + " 200 300 mousedown 1");
+    ASSERT_TRUE(pump_until([&] { return probe->began.size() == 1; }));
+    run("xdotool windowminimize " + xid_);
+    run("xdotool windowunmap " + xid_);
+    ASSERT_TRUE(pump_until([&] { return loop_->in_background(); })) << "not in the background";
+    ASSERT_EQ(probe->ended.size(), 1u) << "the touch held did not end";
+    EXPECT_EQ(probe->ended[0], probe->began[0]) << "it ends where it was";
+    run("xdotool mouseup 1");
+    run("xdotool windowmap " + xid_);
+    ASSERT_TRUE(pump_until([&] { return !loop_->in_background(); })) << "not restored";
+    pump_until([] { return false; }, 0.2);
+    click(400, 500);
+    ASSERT_TRUE(pump_until([&] { return probe->ended.size() == 2; }));
+    EXPECT_EQ(probe->began.size(), 2u) << "the next press lost";
+}
+
 TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
     std::string rec_path = folder_ + "/rec.txt";
     std::vector<platform::Command> shots;
@@ -344,7 +375,7 @@ namespace {
 // that seed: the window's picture of a moment matches the headless one within a small pixel
 // tolerance.
 TEST(RealWindowProgram, AWindowScreenshotMatchesTheHeadlessOne) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (DISPLAY unset)";
+    PARLOUR_NEEDS(std::getenv("DISPLAY"), "no X display (DISPLAY unset)");
     std::string folder = platform_test::make_temp_folder("window_program");
     std::string assets = platform_test::write_manifest_assets(folder + "/assets");
     auto script = [&](const std::string& tag) {
