@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/quiet_alsa.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ int mixer_volume(float v) {
 }  // namespace
 
 MixerAudio::MixerAudio(std::string folder) : folder_(std::move(folder)) {
+    QuietAlsa quiet;  // the failure is reported below, once
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "parlour: no audio device (%s); the game plays silently\n",
                      SDL_GetError());

@@ -61,6 +61,8 @@ struct Row {
     std::function<std::string(const std::string& dir, const std::string& assets)> after = {};
     int file_size_limit_kb = -1;  // a full disk
     bool window = false;          // needs a display
+    bool sound_card = false;      // opens the real audio device (none in CI)
+    std::vector<std::string> never_says = {};
 };
 
 std::string unchanged(const std::string& path, const std::string& bytes) {
@@ -238,6 +240,18 @@ const Row kRows[] = {
      0,
      true},
 
+    {"no sound card",
+     [](auto& d, auto&) {
+         return std::vector<std::string>{"--script", script(d, "at 0.2 quit\n")};
+     },
+     0,
+     {},
+     {},
+     -1,
+     true,
+     true,
+     {"ALSA lib"}},
+
     // --- scripts -------------------------------------------------------------------------------
     {"an endless script",
      [](auto&, auto&) { return headless_path("/dev/zero"); },
@@ -303,7 +317,11 @@ TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         if (row.window && !display) {
+#ifdef PARLOUR_REQUIRE_DISPLAY
+            ADD_FAILURE() << "no X display (DISPLAY unset): the window rows must run here";
+#else
             std::fprintf(stderr, "no display: skipping \"%s\"\n", row.name);
+#endif
             continue;
         }
         std::string dir = platform_test::make_temp_folder("hostile");
@@ -312,8 +330,10 @@ TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
         std::vector<std::string> args = row.setup(dir, assets);
         if (std::find(args.begin(), args.end(), "--assets") == args.end())
             args.insert(args.begin(), {"--assets", assets});
-        std::vector<std::string> env =
-            row.window ? std::vector<std::string>{"SDL_AUDIODRIVER=dummy"} : kNoDisplay;
+        std::vector<std::string> env = !row.window ? kNoDisplay
+                                       : row.sound_card
+                                           ? std::vector<std::string>{"-SDL_AUDIODRIVER"}
+                                           : std::vector<std::string>{"SDL_AUDIODRIVER=dummy"};
         platform_test::ProgramRun r = platform_test::run_parlour(args, env, row.file_size_limit_kb);
         EXPECT_EQ(r.exit_code, row.exit_code) << r.err;
         if (row.exit_code != 0) {
@@ -321,6 +341,8 @@ TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
         }
         EXPECT_LT(r.err.size(), 2000u) << "a short message";
         for (const std::string& s : row.says) EXPECT_NE(r.err.find(s), std::string::npos) << r.err;
+        for (const std::string& s : row.never_says)
+            EXPECT_EQ(r.err.find(s), std::string::npos) << r.err;
         if (row.after) {
             std::string problem = row.after(dir, assets);
             EXPECT_TRUE(problem.empty()) << problem;
