@@ -13,11 +13,12 @@ packages=(
   libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   libcairo2-dev libmp3lame-dev libmpg123-dev
   default-jdk-headless
+  clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils
   desktop-file-utils appstream
 )
 
 scripts/need-packages.sh "${packages[@]}"
 
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset"
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (the `fuzz` preset: clang, ASan + UBSan) and runs each for a
+# bounded time, starting from its committed corpus in tests/fuzz/corpus. New inputs go to a
+# scratch folder, a crashing input to build/fuzz/. Usage: scripts/fuzz.sh [seconds per target]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-30}"
+scripts/setup.sh fuzz
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+for target in game_events input_script; do
+  echo "== fuzz: $target for $seconds s"
+  mkdir -p "$scratch/$target"
+  build/fuzz/tests/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix=build/fuzz/ "$scratch/$target" "tests/fuzz/corpus/$target"
+done
