@@ -15,6 +15,7 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/performance.h"
+#include "platform/sdl/sanitizer_support.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ttf_text.h"
 #include "platform/sdl/window_loop.h"
@@ -33,6 +34,7 @@ struct SdlSession {
         IMG_Init(IMG_INIT_PNG);
     }
     ~SdlSession() {
+        pin_loaded_libraries();
         IMG_Quit();
         SDL_Quit();
     }

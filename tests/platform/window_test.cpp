@@ -31,6 +31,7 @@
 #include "platform/sdl/offscreen_target.h"
 #include "platform/sdl/performance.h"
 #include "platform/sdl/random_sources.h"
+#include "platform/sdl/sanitizer_support.h"
 #include "platform/sdl/stderr_services.h"
 #include "platform/sdl/texture_cache.h"
 #include "platform/sdl/ttf_text.h"
@@ -132,6 +133,7 @@ class RealWindow : public ::testing::Test {
         textures_.reset();
         window_.reset();
         app_.reset();
+        platform::pin_loaded_libraries();
         SDL_Quit();
     }
 
