@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "platform/sdl/file_checks.h"
 
 namespace platform_test {
 
@@ -90,6 +91,26 @@ void write_wav(const std::string& path, double seconds) {
     for (std::uint32_t i = 0; i < samples; ++i)
         u16(static_cast<std::uint16_t>((i % 50 < 25) ? 300 : -300));
     write_file(path, b);
+}
+
+namespace {
+std::string be32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+// One PNG chunk with its length and CRC.
+std::string chunk(const std::string& type, const std::string& body) {
+    std::string typed = type + body;
+    return be32(static_cast<std::uint32_t>(body.size())) + typed +
+           be32(platform::crc32(platform::as_bytes(typed)));
+}
+}  // namespace
+
+std::string png_of_size(std::uint32_t w, std::uint32_t h) {
+    std::string ihdr = be32(w) + be32(h) + std::string("\x08\x02\0\0\0", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+           chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
 }
 
 std::string silent_mp3(int frames) {

@@ -20,6 +20,9 @@ bool write_png_rgba(const std::string& path, int w, int h,
 // sound a few silent MP3 frames. Returns the folder.
 std::string write_manifest_assets(const std::string& folder);
 void write_file(const std::string& path, const std::string& bytes);
+// A PNG that states any size: its chunks are whole and their CRCs right, so only the size (or
+// a decoder) can tell what is wrong with it. The picture data is one empty zlib block.
+std::string png_of_size(std::uint32_t w, std::uint32_t h);
 // `frames` silent MPEG audio frames.
 std::string silent_mp3(int frames);
 // A quiet 16-bit mono 22050 Hz tone as a WAV file, `seconds` long.

@@ -30,26 +30,6 @@ using platform_test::write_file;
 const std::vector<std::string> kNoDisplay = {"-DISPLAY", "-WAYLAND_DISPLAY",
                                              "SDL_AUDIODRIVER=dummy"};
 
-std::string be32(std::uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-            static_cast<char>(v)};
-}
-
-// One PNG chunk with its length and CRC.
-std::string chunk(const std::string& type, const std::string& body) {
-    std::string typed = type + body;
-    return be32(static_cast<std::uint32_t>(body.size())) + typed +
-           be32(platform::crc32(platform::as_bytes(typed)));
-}
-
-// A PNG of any stated size: its chunks are whole and their CRCs right, so only the size
-// (or a decoder) can tell what is wrong with it. The picture data is one empty zlib block.
-std::string png_of_size(std::uint32_t w, std::uint32_t h) {
-    std::string ihdr = be32(w) + be32(h) + std::string("\x08\x02\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
-           chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
-}
-
 struct Row {
     const char* name;
     // Prepares the case in the row's folder and returns the arguments after the asset folder.
@@ -100,11 +80,11 @@ const std::string kRecording = "# parlour input recording (replay: --headless --
 const Row kRows[] = {
     // --- images and sounds -------------------------------------------------------------------
     {"an image decoding past 2 GiB",
-     [](auto&, auto& a) { return asset(a, "MS_BG.png", png_of_size(30000, 30000)); },
+     [](auto&, auto& a) { return asset(a, "MS_BG.png", platform_test::png_of_size(30000, 30000)); },
      2,
      {"\"MS_BG.png\": 30000 x 30000 pixels, more than 8192 a side"}},
     {"an image far beyond the size the game draws it at",
-     [](auto&, auto& a) { return asset(a, "loding.png", png_of_size(4000, 100)); },
+     [](auto&, auto& a) { return asset(a, "loding.png", platform_test::png_of_size(4000, 100)); },
      2,
      {"\"loding.png\": 4000 x 100 pixels, far beyond the game's 460 x 170"}},
     {"a PNG cut short",
@@ -119,7 +99,7 @@ const Row kRows[] = {
      2,
      {"broken \"01.png\": cut short (it ends before its IEND chunk)"}},
     {"a 0 x 0 PNG",
-     [](auto&, auto& a) { return asset(a, "02.png", png_of_size(0, 0)); },
+     [](auto&, auto& a) { return asset(a, "02.png", platform_test::png_of_size(0, 0)); },
      2,
      {"broken \"02.png\": an empty picture (0 x 0 pixels)"}},
     {"a PNG with a damaged chunk",

@@ -184,7 +184,7 @@ TEST_F(OffscreenDrawing, LabelsDrawTheirTextInTheirColour) {
     EXPECT_EQ(at(box.min_x() - 5, 512), kGrey);
 }
 
-TEST_F(OffscreenDrawing, ABrokenOrMissingImageDrawsNothingAndIsReportedOnce) {
+TEST_F(OffscreenDrawing, ABrokenMissingOrOversizedImageDrawsNothingAndIsReportedOnce) {
     engine::Layer* l = scene_with_layer();
     sprite(l, "grey.png", {384, 512});
     sprite(l, "broken.png", {100, 100})->set_scale(4);  // sized 16 x 16 by its header
@@ -192,12 +192,17 @@ TEST_F(OffscreenDrawing, ABrokenOrMissingImageDrawsNothingAndIsReportedOnce) {
     platform_test::write_png(folder_ + "/" + missing_name, 10, 10, [](int, int) { return kRed; });
     sprite(l, "gone.png", {600, 600})->set_scale(4);
     std::remove((folder_ + "/" + missing_name).c_str());  // disappears while the game runs
+    platform_test::write_png(folder_ + "/huge.png", 10, 10, [](int, int) { return kRed; });
+    sprite(l, "huge.png", {300, 300})->set_scale(4);
+    // Replaced while the game runs by one that would decode past 2 GiB.
+    platform_test::write_file(folder_ + "/huge.png", platform_test::png_of_size(30000, 30000));
     testing::internal::CaptureStderr();
     draw(768, 1024);
     draw(768, 1024);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(at(100, 100), kGrey);
     EXPECT_EQ(at(600, 600), kGrey);
+    EXPECT_EQ(at(300, 300), kGrey);
     auto count = [&](const std::string& needle) {
         int n = 0;
         for (std::size_t p = err.find(needle); p != std::string::npos; p = err.find(needle, p + 1))
@@ -206,6 +211,8 @@ TEST_F(OffscreenDrawing, ABrokenOrMissingImageDrawsNothingAndIsReportedOnce) {
     };
     EXPECT_EQ(count("\"broken.png\""), 1) << err;
     EXPECT_EQ(count("\"gone.png\""), 1) << err;
+    EXPECT_EQ(count("\"huge.png\""), 1) << err;
+    EXPECT_NE(err.find("30000 x 30000 pixels, more than 8192 a side"), std::string::npos) << err;
 }
 
 }  // namespace
