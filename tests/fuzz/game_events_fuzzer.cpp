@@ -72,12 +72,22 @@ Platform& shared_platform() {
 
 // Totals over the whole run, printed when it ends.
 std::atomic<std::uint64_t> g_events{0}, g_frames{0}, g_inputs{0};
+std::atomic<unsigned> g_screens{0};
+
+std::string screen_list(unsigned bits) {
+    std::string s;
+    for (std::size_t i = 0; i < std::size(parlour_fuzz::kScreenNames); ++i)
+        if (bits & (1u << i))
+            s += std::string(s.empty() ? "" : " ") + parlour_fuzz::kScreenNames[i];
+    return s;
+}
 
 void print_totals() {
-    std::fprintf(stderr, "game events fuzzer: %llu inputs, %llu events, %llu frames\n",
-                 static_cast<unsigned long long>(g_inputs.load()),
-                 static_cast<unsigned long long>(g_events.load()),
-                 static_cast<unsigned long long>(g_frames.load()));
+    std::fprintf(
+        stderr, "game events fuzzer: %llu inputs, %llu events, %llu frames; screens reached: %s\n",
+        static_cast<unsigned long long>(g_inputs.load()),
+        static_cast<unsigned long long>(g_events.load()),
+        static_cast<unsigned long long>(g_frames.load()), screen_list(g_screens.load()).c_str());
 }
 
 // One performance from start-up: the application, its performance on the shared target, and
@@ -93,13 +103,16 @@ class Run {
         launch();
     }
 
-    void play() {
+    // Runs the stream; returns the screens it reached.
+    unsigned play() {
         for (long event = 0; event < kMaxEventsPerInput && !in_.empty(); ++event) {
             event_ = event;
             ++g_events;
             one_event();
             check();
+            screens_ |= parlour_fuzz::screens_in(director());
         }
+        return screens_;
     }
 
   private:
@@ -340,6 +353,7 @@ class Run {
     parlour_fuzz::SceneWatch watch_;
     bool background_ = false;
     long event_ = 0;
+    unsigned screens_ = 0;
 };
 
 }  // namespace
@@ -354,6 +368,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++g_inputs;
     FuzzBytes in(data, size);
     Run run(shared_platform(), in);
-    run.play();
+    unsigned screens = run.play();
+    g_screens |= screens;
+    // For picking a small corpus: what each input reached.
+    if (std::getenv("PARLOUR_FUZZ_EACH"))
+        std::fprintf(stderr, "input of %zu bytes reached: %s\n", size,
+                     screen_list(screens).c_str());
     return 0;
 }

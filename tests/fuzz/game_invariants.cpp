@@ -99,6 +99,25 @@ std::string scene_problem(engine::Director& d) {
     return load_problem(*scene);
 }
 
+unsigned screens_in(engine::Director& d) {
+    std::vector<engine::Node*> nodes;
+    if (engine::Scene* s = d.running_scene()) s->collect_nodes(nodes);
+    unsigned bits = 0;
+    for (engine::Node* n : nodes) {
+        if (!dynamic_cast<parlour::Screen*>(n)) continue;
+        int i = 0;
+        for (bool is :
+             {is_one_of<parlour::lodingscreen>(n), is_one_of<parlour::Main_Screen>(n),
+              is_one_of<parlour::Level_Screen>(n), is_one_of<parlour::Magic_1_Play_Area>(n),
+              is_one_of<parlour::Magic_2_0_Play_Area>(n), is_overlay_at(n, 1), is_overlay_at(n, 2),
+              is_overlay_at(n, 3), is_overlay_at(n, 4), is_one_of<parlour::Magic_Play_Area_3>(n)}) {
+            if (is) bits |= 1u << i;
+            ++i;
+        }
+    }
+    return bits;
+}
+
 void SceneWatch::watch(engine::Scene* scene) {
     alive_.clear();
     if (!scene) return;

@@ -20,6 +20,13 @@ inline constexpr std::size_t kMaxTimers = 32;
 // Empty when the running scene is sound; otherwise what is wrong.
 std::string scene_problem(engine::Director& director);
 
+// The ten screen classes, one bit each, in this order (what a stream reached).
+inline constexpr const char* kScreenNames[] = {
+    "lodingscreen",        "Main_Screen",         "Level_Screen",      "Magic_1_Play_Area",
+    "Magic_2_0_Play_Area", "Magic_2_1_Play_Area", "Magic_2_Play_Area", "Magic_2_2_Play_Area",
+    "Magic_2_3_Play_Area", "Magic_Play_Area_3"};
+unsigned screens_in(engine::Director& director);
+
 // The nodes of a scene about to be replaced: every one must be gone once it is.
 class SceneWatch {
   public:
