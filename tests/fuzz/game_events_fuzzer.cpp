@@ -238,7 +238,8 @@ class Run {
         if (kind < 13) return deliver(mouse(SDL_MOUSEBUTTONUP, point()));
         if (kind < 17) {
             static constexpr Uint32 kKinds[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
-            return deliver(finger(kKinds[in_.pick(3)], point()));
+            Uint32 type = kKinds[in_.pick(3)];  // before the point: the bytes' order is fixed
+            return deliver(finger(type, point()));
         }
         if (kind < 19) return deliver(key());
         if (kind < 21) return deliver(window_event());
