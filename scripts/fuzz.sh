@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
 scripts/setup.sh fuzz
+# Findings name their source lines: the sanitizers look for llvm-symbolizer on the path.
+export PATH="/usr/lib/llvm-14/bin:$PATH"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 for target in game_events input_script; do

@@ -15,7 +15,7 @@ packages=(
   default-jdk-headless
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream file
 )
 
 scripts/need-packages.sh "${packages[@]}"
