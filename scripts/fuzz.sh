@@ -11,9 +11,11 @@ scripts/setup.sh fuzz
 export PATH="/usr/lib/llvm-14/bin:$PATH"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-for target in game_events input_script; do
-  echo "== fuzz: $target for $seconds s"
-  mkdir -p "$scratch/$target"
-  build/fuzz/tests/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/ "$scratch/$target" "tests/fuzz/corpus/$target"
+# Event streams of up to 8 KB; scripts up to 64 KB, past the parser's line limit.
+for target in game_events:8192 input_script:65536; do
+  name="${target%:*}"
+  echo "== fuzz: $name for $seconds s"
+  mkdir -p "$scratch/$name"
+  build/fuzz/tests/fuzz/fuzz_$name -max_total_time="$seconds" -max_len="${target#*:}" \
+    -print_final_stats=1 -artifact_prefix=build/fuzz/ "$scratch/$name" "tests/fuzz/corpus/$name"
 done
