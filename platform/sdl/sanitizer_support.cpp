@@ -1,15 +1,17 @@
 // Every loaded library marked never to be unloaded, in sanitizer builds only.
 #include "platform/sdl/sanitizer_support.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #if defined(__SANITIZE_ADDRESS__)
 #define PARLOUR_LEAK_CHECKED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define PARLOUR_LEAK_CHECKED 1
 #endif
+#endif
+
+#ifdef PARLOUR_LEAK_CHECKED
+#include <dlfcn.h>
+#include <link.h>
 #endif
 
 namespace platform {
