@@ -13,7 +13,7 @@ class QuietAlsa {
     QuietAlsa& operator=(const QuietAlsa&) = delete;
 
   private:
-    void* library_ = nullptr;
+    [[maybe_unused]] void* library_ = nullptr;  // none in a browser page
 };
 
 }  // namespace platform
