@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  startPage, openGame, goToTrick, tapAt, waitForLine, gameSeconds, sleep, TRICK_BUTTON,
+  startPage, openGame, goToTrick, tapAt, waitForLine, gameSeconds, sleep, pagePoint, TRICK_BUTTON,
 } from "./page_harness.mjs";
 
 const AD_UNIT = /^ca-app-pub-/;
@@ -47,7 +47,7 @@ test("the ad unit id reaches the page's hook at each entry to the trick selectio
   }
 });
 
-test("the music starts at the first touch; a hidden tab stops the frame loop and a shown one resumes it; without a hook the messages go to the console", async () => {
+test("the music starts at the first touch; a hidden tab ends a held touch and stops the frame loop, a shown one resumes it; without a hook the messages go to the console", async () => {
   const s = await startPage();
   try {
     // Phones' browsers refuse sound before a gesture (headless Chromium does not, whatever its
@@ -61,7 +61,7 @@ test("the music starts at the first touch; a hidden tab stops the frame loop and
         }
       };
     });
-    await openGame(s.page, s.base);
+    await openGame(s.page, s.base, "?log=1");
     // The music waits for the first touch.
     const audio = () => s.page.evaluate(() => window.Module.SDL2 && Module.SDL2.audioContext &&
                                               Module.SDL2.audioContext.state);
@@ -78,7 +78,14 @@ test("the music starts at the first touch; a hidden tab stops the frame loop and
       }, hidden);
     const frames = () => s.page.evaluate(() => window.parlour.frames());
 
+    // A finger held on the screen as the tab hides: the game gets that touch's end.
+    const cdp = await s.context.newCDPSession(s.page);
+    const held = pagePoint(s.page.viewportSize(), 300, 300);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [held] });
+    await sleep(200);
+    const beforeHide = s.log.length;
     await setHidden(true);
+    await waitForLine(s.log, /^x= (29\d|30\d)\.\d+  y = (29\d|30\d)\.\d+$/, { from: beforeHide, timeout: 3000 });
     const hiddenFrames = await frames();
     const hiddenTime = await gameSeconds(s.page);
     await sleep(1000);
@@ -86,6 +93,7 @@ test("the music starts at the first touch; a hidden tab stops the frame loop and
     assert.equal(await gameSeconds(s.page), hiddenTime, "no game time while hidden");
 
     await setHidden(false);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await sleep(500);
     assert.ok((await frames()) > hiddenFrames + 5, "frames again once shown");
     // No stall catch-up: the game resumes where it stopped.
