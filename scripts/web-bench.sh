@@ -5,9 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-build.sh release
-scripts/need-packages.sh chromium xvfb
-command -v npm >/dev/null || scripts/need-packages.sh npm
-(cd web/tests && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+scripts/need-packages.sh chromium node-ws xvfb
 xvfb_pid=""
 trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi' EXIT
 if [ -z "${DISPLAY:-}" ]; then

@@ -3,13 +3,13 @@
 // colour channel, 0 to 255), so the browser's resampling does not count, a wrong card does.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { PNG } from "pngjs";
+import { decodePng } from "./png.mjs";
 import { DESIGN, repoRoot } from "./page_harness.mjs";
 
 export const assetDir =
   process.env.PARLOUR_ASSET_DIR || join(repoRoot, "build", "release", "assets");
 
-export const readPng = (file) => PNG.sync.read(readFileSync(file));
+export const readPng = (file) => decodePng(readFileSync(file));
 
 // Mean colours of a cols x rows grid over the rectangle (x, y, w, h) of `png` (pixels).
 function cells(png, x, y, w, h, cols, rows) {

@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
-import { PNG } from "pngjs";
+import { decodePng } from "./png.mjs";
 import {
   startPage, openGame, goToTrick, tapAt, waitForLine, dealLines, gameSeconds, PHONE,
 } from "./page_harness.mjs";
@@ -38,7 +38,7 @@ test("the grid trick played by touch reveals the card the robot thought of", asy
     await tapAt(s.page, t + 2.7, 2, 1022);  // a corner of the table: nothing there
     const picture = await s.page.screenshot();
     if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/grid-reveal.png`, picture);
-    const shot = PNG.sync.read(picture);
+    const shot = decodePng(picture);
     assert.equal(shot.width, PHONE.width * PHONE.deviceScaleFactor, "drawn at the device's pixels");
 
     assertRevealedCard(assert, shot, PHONE, { card, count: 16, file: cardFile, context: `seed ${seed}, place ${position}` });

@@ -20,8 +20,8 @@ test("after one visit the page loads offline and plays to the grid trick's deal"
     for (const f of ["/parlour.html", "/parlour.js", "/parlour.wasm", "/parlour.data"])
       assert.ok(kept.includes(f), `${f} is kept (${kept})`);
 
-    await s.context.setOffline(true);
-    s.server.close();  // and nothing to reach either
+    await s.page.setOffline(true);
+    s.stopServing();  // and nothing to reach either
     await openGame(s.page, s.base, "?seed=9&log=1");
     await goToTrick(s.page, 3);
     await waitForLine(s.log, /^ 15 ==> \d+$/);

@@ -3,18 +3,16 @@
 // (every Chromium process) beside the desktop program drawing the same screen at the same
 // size in a real window. Run by scripts/web-bench.sh, which builds both first.
 import { spawn } from "node:child_process";
-import { readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { join } from "node:path";
 import { tmpdir } from "node:os";
-import { chromium } from "playwright-core";
+import { launch } from "./browser.mjs";
 import { serve } from "../serve.mjs";
 import { chromiumPath, pageDir, pagePoint, repoRoot, sleep } from "./page_harness.mjs";
 
 const RUNS = Number(process.env.PARLOUR_BENCH_RUNS || 5);
 const VIEW = { width: 390, height: 844 };
-const ARGS = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-              "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"];
 const stats = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
   return { min: s[0], median: s[Math.floor(s.length / 2)], max: s[s.length - 1] };
@@ -50,21 +48,6 @@ function treeCpu(root, byType = {}) {
   return total;
 }
 
-// The browser process started with this user data folder (its helpers are its descendants).
-function browserProcess(userData) {
-  const flag = `--user-data-dir=${userData}`;
-  const found = [];
-  for (const d of readdirSync("/proc")) {
-    if (!/^\d+$/.test(d)) continue;
-    try {
-      const cmd = readFileSync(`/proc/${d}/cmdline`, "utf8").split("\0");
-      if (cmd.includes(flag) && !cmd.some((a) => a.startsWith("--type="))) found.push(Number(d));
-    } catch {}
-  }
-  if (found.length !== 1) throw new Error(`cannot tell the browser's process (${found})`);
-  return found[0];
-}
-
 function transfer() {
   console.log("== transfer size of the page");
   let raw = 0, gz = 0;
@@ -82,10 +65,10 @@ async function firstFrames(base) {
   console.log(`== load to first frame (${RUNS} cold starts, a fresh browser each)`);
   const times = [];
   for (let i = 0; i < RUNS; ++i) {
-    const browser = await chromium.launch({ executablePath: chromiumPath(), args: ARGS });
-    const page = await browser.newPage({ viewport: VIEW, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+    const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 3 } });
+    const page = browser.page;
     await page.goto(`${base}/parlour.html`);
-    await page.waitForFunction(() => window.parlour && window.parlour.frames() > 0, null, { polling: "raf" });
+    await page.waitForFunction(() => window.parlour && window.parlour.frames() > 0, null, { polling: 5 });
     // From the start of navigation, by the page's own clock.
     times.push(await page.evaluate(() => performance.now()));
     await browser.close();
@@ -99,17 +82,13 @@ async function firstFrames(base) {
 async function browserMainScreen(base) {
   const samples = [], renderer = [], gpu = [];
   for (let i = 0; i < RUNS; ++i) {
-    const userData = mkdtempSync(join(tmpdir(), "parlour-chromium-"));
-    const browser = await chromium.launchPersistentContext(userData, {
-      executablePath: chromiumPath(), args: ARGS, viewport: VIEW, deviceScaleFactor: 1,
-      hasTouch: true, isMobile: true,
-    });
-    const root = browserProcess(userData);
-    const page = browser.pages()[0] || (await browser.newPage());
+    const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 1 } });
+    const root = browser.pid;
+    const page = browser.page;
     await page.goto(`${base}/parlour.html`);
     await page.waitForFunction(() => window.parlour.gameSeconds() >= 9.0, null, { timeout: 60000, polling: 20 });
     const p = pagePoint(VIEW, 122, 120);
-    await page.touchscreen.tap(p.x, p.y);
+    await page.tap(p.x, p.y);
     await page.waitForFunction(() => window.parlour.gameSeconds() >= 20.0, null, { polling: 20 });
     const t0 = {}, t1 = {};
     const c0 = treeCpu(root, t0), g0 = await page.evaluate(() => window.parlour.gameSeconds());
@@ -119,7 +98,6 @@ async function browserMainScreen(base) {
     renderer.push(((t1.renderer || 0) - (t0.renderer || 0)) / (g1 - g0));
     gpu.push(((t1["gpu-process"] || 0) - (t0["gpu-process"] || 0)) / (g1 - g0));
     await browser.close();
-    rmSync(userData, { recursive: true, force: true });
   }
   return { all: stats(samples), renderer: stats(renderer), gpu: stats(gpu) };
 }

@@ -1,12 +1,10 @@
-// Drives the built page in headless Chromium as a phone would: a portrait viewport at the
+// Drives the built page in headless Chromium (./browser.mjs) as a phone would: a portrait viewport at the
 // device's pixel ratio with touch, taps at points of the game's design space (768 x 1024,
 // origin bottom left), and the page's console collected for the robots to read.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import { launch, sleep } from "./browser.mjs";
 import { serve } from "../serve.mjs";
 
 export const repoRoot = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
@@ -29,32 +27,25 @@ export function chromiumPath() {
 export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, root = pageDir } = {}) {
   const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
   const base = `http://127.0.0.1:${server.address().port}`;
-  const userData = mkdtempSync(join(tmpdir(), "parlour-chromium-"));
-  const context = await chromium.launchPersistentContext(userData, {
+  const browser = await launch({
     executablePath: chromiumPath(),
-    headless: true,
-    args: [
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--no-first-run", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-      // As a phone's browser: no sound before the first gesture.
-      "--autoplay-policy=user-gesture-required",
-    ],
-    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
-    viewport: { width: PHONE.width, height: PHONE.height },
-    deviceScaleFactor,
-    hasTouch: true,
-    isMobile: true,
+    viewport: { width: PHONE.width, height: PHONE.height, deviceScaleFactor },
+    // As a phone's browser: no sound before the first gesture.
+    args: ["--autoplay-policy=user-gesture-required"],
   });
-  const page = context.pages()[0] || (await context.newPage());
+  const page = browser.page;
   const log = [];
-  page.on("console", (m) => log.push(m.text()));
-  page.on("pageerror", (e) => log.push(`pageerror: ${e.message}`));
-  const close = async () => {
-    await context.close();
+  page.onConsole((text) => log.push(text));
+  // Stops serving: the listening socket and every connection kept open.
+  const stopServing = () => {
     server.close();
-    rmSync(userData, { recursive: true, force: true });
+    server.closeAllConnections();
   };
-  return { page, context, base, log, close, server };
+  const close = async () => {
+    await browser.close();
+    stopServing();
+  };
+  return { page, base, log, close, stopServing, pid: browser.pid };
 }
 
 // Opens the page and waits for the game's first frame.
@@ -78,10 +69,10 @@ export function pagePoint(viewport, x, y) {
 
 export async function tap(page, x, y) {
   const p = pagePoint(page.viewportSize(), x, y);
-  await page.touchscreen.tap(p.x, p.y);
+  await page.tap(p.x, p.y);
 }
 
-export const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
+export { sleep };
 
 // Waits until the console holds a line matching `re` (after index `from`); returns its index.
 export async function waitForLine(log, re, { from = 0, timeout = 20000 } = {}) {
@@ -108,10 +99,7 @@ export function dealLines(log, from, count) {
 // game's own clock, whatever the machine's load does to the browser's frames.
 export const gameSeconds = (page) => page.evaluate(() => window.parlour.gameSeconds());
 export async function waitUntilGameTime(page, t, timeout = 60000) {
-  await page.waitForFunction((at) => window.parlour.gameSeconds() >= at, t, {
-    timeout,
-    polling: 20,
-  });
+  await page.waitForFunction((at) => window.parlour.gameSeconds() >= at, t, { timeout, polling: 20 });
 }
 export async function tapAt(page, t, x, y) {
   await waitUntilGameTime(page, t);

@@ -27,9 +27,10 @@ test("the ad unit id reaches the page's hook at each entry to the trick selectio
 
     // The browser's back in the trick: the game's back key, a fresh main screen.
     const before = s.log.length;
-    await s.page.goBack({ waitUntil: "commit" }).catch(() => {});
+    await s.page.goBack();
+    await sleep(100);
     const t = await gameSeconds(s.page);
-    assert.equal(new URL(s.page.url()).pathname, "/parlour.html", "still on the page");
+    assert.equal(new URL(await s.page.url()).pathname, "/parlour.html", "still on the page");
     // The main screen's Play slides in again; pressed, it opens the selection once more.
     await tapAt(s.page, t + 2.2, 649.56, 564.91);
     await tapAt(s.page, t + 5.0, ...TRICK_BUTTON[3]);
@@ -39,9 +40,9 @@ test("the ad unit id reaches the page's hook at each entry to the trick selectio
     assert.match(twice[1], AD_UNIT);
 
     // And the back key there once more: the guard entry is back in place each time.
-    await s.page.goBack({ waitUntil: "commit" }).catch(() => {});
+    await s.page.goBack();
     await sleep(300);
-    assert.equal(new URL(s.page.url()).pathname, "/parlour.html");
+    assert.equal(new URL(await s.page.url()).pathname, "/parlour.html");
   } finally {
     await s.close();
   }
@@ -79,9 +80,8 @@ test("the music starts at the first touch; a hidden tab ends a held touch and st
     const frames = () => s.page.evaluate(() => window.parlour.frames());
 
     // A finger held on the screen as the tab hides: the game gets that touch's end.
-    const cdp = await s.context.newCDPSession(s.page);
     const held = pagePoint(s.page.viewportSize(), 300, 300);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [held] });
+    await s.page.touch("touchStart", held.x, held.y);
     await sleep(200);
     const beforeHide = s.log.length;
     await setHidden(true);
@@ -93,7 +93,7 @@ test("the music starts at the first touch; a hidden tab ends a held touch and st
     assert.equal(await gameSeconds(s.page), hiddenTime, "no game time while hidden");
 
     await setHidden(false);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await s.page.touch("touchEnd", held.x, held.y);
     await sleep(500);
     assert.ok((await frames()) > hiddenFrames + 5, "frames again once shown");
     // No stall catch-up: the game resumes where it stopped.
@@ -113,8 +113,10 @@ test("the back key on the main screen ends the game and leaves the page", async 
     await openGame(s.page, s.base);
     await tapAt(s.page, 9.0, 122, 120);
     await tapAt(s.page, 10.0, 2, 1022);  // a touch: keys go to the game from here
-    await s.page.keyboard.press("Escape");
-    await s.page.waitForURL("about:blank", { timeout: 10000 });
+    await s.page.pressKey("Escape", "Escape", 27);
+    const end = Date.now() + 10000;
+    while ((await s.page.url()) !== "about:blank" && Date.now() < end) await sleep(50);
+    assert.equal(await s.page.url(), "about:blank", "the page went back in the history");
   } finally {
     await s.close();
   }

@@ -3,7 +3,7 @@
 // each of the three deals, and finds that card alone in the middle.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { PNG } from "pngjs";
+import { decodePng } from "./png.mjs";
 import {
   startPage, openGame, goToTrick, tapAt, waitForLine, dealLines, PHONE,
 } from "./page_harness.mjs";
@@ -37,7 +37,7 @@ test("the three-row trick played honestly by touch reveals the card the robot th
     for (let deal = 0; deal < 3; ++deal)
       await tapAt(s.page, entered + 9.5 + 5.7 * deal, ROW_BUTTON_X[rowInDeal[deal](slot)], ROW_BUTTON_Y);
     await tapAt(s.page, entered + 9.5 + 5.7 * 2 + 1.1, 2, 1022);  // nothing there
-    const shot = PNG.sync.read(await s.page.screenshot());
+    const shot = decodePng(await s.page.screenshot());
 
     assertRevealedCard(assert, shot, PHONE, { card, count: 27, file: cardFile, context: `seed ${seed}, slot ${slot}` });
   } finally {

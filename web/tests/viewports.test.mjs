@@ -4,8 +4,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
-import { PNG } from "pngjs";
-import { startPage, openGame, tap, waitForLine, pagePoint } from "./page_harness.mjs";
+import { decodePng } from "./png.mjs";
+import { startPage, openGame, tap, waitForLine, pagePoint, sleep } from "./page_harness.mjs";
 
 const VIEWPORTS = [
   { width: 360, height: 640, deviceScaleFactor: 2 },
@@ -18,13 +18,9 @@ test("the page fills each screen and maps taps to the design space", async () =>
   const s = await startPage();
   try {
     for (const v of VIEWPORTS) {
-      const cdp = await s.context.newCDPSession(s.page);
-      await cdp.send("Emulation.setDeviceMetricsOverride", {
-        width: v.width, height: v.height, deviceScaleFactor: v.deviceScaleFactor, mobile: v.width < 800,
-      });
-      await s.page.setViewportSize({ width: v.width, height: v.height });
+      await s.page.setViewport({ ...v, mobile: !v.mouse });
       await openGame(s.page, s.base, "?log=1");
-      await s.page.waitForTimeout(300);
+      await sleep(300);
       const canvas = await s.page.evaluate(() => {
         const c = document.getElementById("canvas");
         return { w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight,
@@ -40,7 +36,7 @@ test("the page fills each screen and maps taps to the design space", async () =>
       // Black bars outside the design area, the game inside it.
       const picture = await s.page.screenshot();
       if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/page-${name}.png`, picture);
-      const shot = PNG.sync.read(picture);
+      const shot = decodePng(picture);
       const ratio = shot.width / v.width;
       const pixel = (x, y) => {
         const i = (Math.round(y * ratio) * shot.width + Math.round(x * ratio)) * 4;
@@ -55,7 +51,7 @@ test("the page fills each screen and maps taps to the design space", async () =>
       const from = s.log.length;
       if (v.mouse) {
         const p = pagePoint(v, 200, 300);
-        await s.page.mouse.click(p.x, p.y);
+        await s.page.click(p.x, p.y);
       } else {
         await tap(s.page, 200, 300);
       }
@@ -63,7 +59,6 @@ test("the page fills each screen and maps taps to the design space", async () =>
       const [, x, y] = /^x= ([\d.]+)  y = ([\d.]+)$/.exec(s.log[i]).map(Number);
       const unit = 1 / Math.min(v.width / 768, v.height / 1024);  // design units a CSS pixel
       assert.ok(Math.abs(x - 200) <= unit && Math.abs(y - 300) <= unit, `${name}: the tap landed at ${x}, ${y}`);
-      await cdp.detach();
     }
   } finally {
     await s.close();
