@@ -22,6 +22,7 @@
 #include "screens/level_screen.h"
 #include "screens/lodingscreen.h"
 #include "screens/main_screen.h"
+#include "tests/fuzz/game_invariants.h"
 #include "tricks/trick1/magic_1_play_area.h"
 #include "tricks/trick2/magic_2_0_play_area.h"
 #include "tricks/trick2/magic_2_1_play_area.h"
@@ -34,59 +35,10 @@ namespace {
 
 using parlour::Screen;
 
-// The screen classes a scene is made for (createScene) and the four trick 2 overlays.
-template <class... T>
-bool is_one_of(const engine::Node* n) {
-    return ((dynamic_cast<const T*>(n) != nullptr) || ...);
-}
-bool is_scene_screen(const engine::Node* n) {
-    return is_one_of<parlour::lodingscreen, parlour::Main_Screen, parlour::Level_Screen,
-                     parlour::Magic_1_Play_Area, parlour::Magic_2_0_Play_Area,
-                     parlour::Magic_Play_Area_3>(n);
-}
-bool is_overlay(const engine::Node* n) {
-    return is_one_of<parlour::Magic_2_1_Play_Area, parlour::Magic_2_Play_Area,
-                     parlour::Magic_2_2_Play_Area, parlour::Magic_2_3_Play_Area>(n);
-}
-
-// What is wrong with the running scene, or empty: exactly one child, a scene screen; every
-// other screen layer in it one of the trick 2 overlays.
-std::string scene_problem(engine::Director& d) {
-    engine::Scene* scene = d.running_scene();
-    if (!scene) return "no running scene";
-    if (scene->child_count() != 1)
-        return "the scene holds " + std::to_string(scene->child_count()) + " children";
-    engine::Node* root = scene->children().front();
-    if (!is_scene_screen(root)) return "the scene's child is not a screen of its own";
-    std::vector<engine::Node*> nodes;
-    root->collect_nodes(nodes);
-    for (engine::Node* n : nodes)
-        if (n != root && dynamic_cast<Screen*>(n) && !is_overlay(n))
-            return "a screen layer that is not one of the overlays";
-    return {};
-}
-
-// One bit for each screen class found in the scene.
-unsigned screens_in(engine::Scene& scene) {
-    std::vector<engine::Node*> nodes;
-    scene.collect_nodes(nodes);
-    unsigned bits = 0;
-    for (engine::Node* n : nodes) {
-        int i = 0;
-        for (bool is :
-             {is_one_of<parlour::lodingscreen>(n), is_one_of<parlour::Main_Screen>(n),
-              is_one_of<parlour::Level_Screen>(n), is_one_of<parlour::Magic_1_Play_Area>(n),
-              is_one_of<parlour::Magic_2_0_Play_Area>(n),
-              is_one_of<parlour::Magic_2_1_Play_Area>(n), is_one_of<parlour::Magic_2_Play_Area>(n),
-              is_one_of<parlour::Magic_2_2_Play_Area>(n),
-              is_one_of<parlour::Magic_2_3_Play_Area>(n),
-              is_one_of<parlour::Magic_Play_Area_3>(n)}) {
-            if (is) bits |= 1u << i;
-            ++i;
-        }
-    }
-    return bits;
-}
+// The whole game's invariants and the screens a run reached, as the libFuzzer target checks
+// them after every event.
+using parlour_fuzz::scene_problem;
+using parlour_fuzz::screens_in;
 
 // One performance: the real game with recording services and the manifest's image sizes.
 struct GameRun {
@@ -222,7 +174,7 @@ void play_stream(std::uint64_t seed, StreamReport& report) {
         run.director().tick(player.time_step());
         std::string problem = scene_problem(run.director());
         ASSERT_TRUE(problem.empty()) << problem << " at frame " << frame;
-        report.seen |= screens_in(*run.director().running_scene());
+        report.seen |= screens_in(run.director());
         if (frame % 600 == 0) {  // the recordings would grow for minutes otherwise
             run.rec.log.lines.clear();
             run.rec.audio.calls.clear();
