@@ -13,4 +13,7 @@ scripts/need-packages.sh chromium node-ws
 
 echo "== tests: web"
 cd web/tests
-PARLOUR_ASSET_DIR="$PWD/../../build/$preset/assets" node --test --test-concurrency=2 .
+# Two pages at a time where Node.js can say so (Debian's Node.js 18 runs its own choice).
+concurrency=()
+if [[ "$(node --help)" == *--test-concurrency* ]]; then concurrency=(--test-concurrency=2); fi
+PARLOUR_ASSET_DIR="$PWD/../../build/$preset/assets" node --test "${concurrency[@]}" .
