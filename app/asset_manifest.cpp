@@ -133,6 +133,13 @@ std::span<const AssetEntry> asset_manifest() {
     return kAssets;
 }
 
+std::vector<std::string> image_names() {
+    std::vector<std::string> names;
+    for (const AssetEntry& a : asset_manifest())
+        if (a.kind == AssetKind::Image) names.emplace_back(a.name);
+    return names;
+}
+
 const AssetEntry* find_asset(std::string_view name) {
     for (const AssetEntry& e : kAssets)
         if (e.name == name) return &e;

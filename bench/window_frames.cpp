@@ -130,11 +130,8 @@ class Game {
         app_ = std::make_unique<parlour::GameApp>(s);
         app_->init_gl_context_attrs();
         app_->application_did_finish_launching();
-        std::vector<std::string> names;
-        if (preload)
-            for (const parlour::AssetEntry& a : parlour::asset_manifest())
-                if (a.kind == parlour::AssetKind::Image) names.emplace_back(a.name);
-        preloader_ = std::make_unique<platform::ImagePreloader>(assets, names);
+        preloader_ = std::make_unique<platform::ImagePreloader>(
+            assets, preload ? parlour::image_names() : std::vector<std::string>{});
         textures_ = std::make_unique<platform::TextureCache>(window.renderer(), assets, &text_,
                                                              preloader_.get());
         ahead_ = std::make_unique<platform::AheadOfNeed>(*preloader_, *textures_);

@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
 
     // Every image the game names, decoded ahead of need in the manifest's order (the order of
     // the screens).
-    for (const parlour::AssetEntry& a : parlour::asset_manifest())
-        if (a.kind == parlour::AssetKind::Image) config.preload_images.emplace_back(a.name);
+    config.preload_images = parlour::image_names();
     config.headless = o.headless;
     config.fullscreen = o.fullscreen;
     config.mute = o.mute;

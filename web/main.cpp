@@ -33,8 +33,7 @@ int main() {
     config.run_loop = [](platform::WindowLoop& loop) { web::run_in_browser(loop); };
     // Every image the game names, decoded ahead of need between frames, in the order of the
     // screens (the page has no threads: a little after each frame).
-    for (const parlour::AssetEntry& a : parlour::asset_manifest())
-        if (a.kind == parlour::AssetKind::Image) config.preload_images.emplace_back(a.name);
+    config.preload_images = parlour::image_names();
 
     web::PageHostMessages host;
     web::ConsoleLog log(o.log);

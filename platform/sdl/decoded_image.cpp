@@ -1,4 +1,4 @@
-// Decoding with SDL2_image and the opacity scan.
+// Reading and checking the file, decoding with SDL2_image, and the opacity scan.
 #include "platform/sdl/decoded_image.h"
 
 #include <SDL.h>
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/image_file.h"
+#include "platform/sdl/file_checks.h"
 
 namespace platform {
 
@@ -51,10 +51,20 @@ bool is_opaque(SDL_Surface* s) {
 
 DecodedImage decode_image(const std::string& path) {
     DecodedImage d;
-    // Read whole and checked first: a damaged file or one past the size ceiling is refused
-    // before any decoding.
-    d.surface.reset(load_image_file(path, d.error));
-    if (!d.surface) return d;
+    // Read whole and checked first (see file_checks.h): a damaged PNG or one past the size
+    // ceiling is refused before any decoding, whatever the folder held when the game started.
+    std::string bytes;
+    d.error = read_whole_file(path, bytes);
+    if (d.error.empty()) d.error = png_problem(as_bytes(bytes));
+    if (!d.error.empty()) return d;
+    // Decoded from the bytes checked, not from the file again.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    d.surface.reset(rw ? IMG_LoadPNG_RW(rw) : nullptr);
+    if (rw) SDL_RWclose(rw);
+    if (!d.surface) {
+        d.error = IMG_GetError();
+        return d;
+    }
     d.opaque = is_opaque(d.surface.get());
     return d;
 }
