@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
-#include "platform/sdl/file_checks.h"
-#include "platform/sdl/file_headers.h"
-#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/files/file_checks.h"
+#include "platform/sdl/files/file_headers.h"
+#include "platform/sdl/files/file_image_sizes.h"
 
 namespace desktop {
 

@@ -1,5 +1,5 @@
 // The start-up check of the asset folder: every file of the manifest is there and whole (a
-// PNG's chunks to its end, an MP3's frames to its end; see platform/sdl/file_checks.h), and
+// PNG's chunks to its end, an MP3's frames to its end; see platform/sdl/files/file_checks.h), and
 // no image is far beyond the size the game draws it at. One message lists every missing or
 // broken name with what is wrong with it.
 #pragma once

@@ -1,7 +1,7 @@
 // The leak checker's built-in suppressions for sanitizer builds of the program, so that a
 // windowed run ends clean without options: D-Bus keeps a buffer from SDL's session-bus
 // connection until the process ends. (The X and GL libraries stay loaded to the end, see
-// platform/sdl/sanitizer_support.h, and what they keep is then still reachable.)
+// platform/sdl/host/sanitizer_support.h, and what they keep is then still reachable.)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }

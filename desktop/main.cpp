@@ -15,10 +15,10 @@
 #include "desktop/asset_check.h"
 #include "desktop/options.h"
 #include "desktop/output_check.h"
-#include "platform/sdl/game_host.h"
-#include "platform/sdl/input_script.h"
-#include "platform/sdl/random_sources.h"
-#include "platform/sdl/stderr_services.h"
+#include "platform/sdl/host/game_host.h"
+#include "platform/sdl/host/random_sources.h"
+#include "platform/sdl/host/stderr_services.h"
+#include "platform/sdl/scripts/input_script.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/game_window.h"
+#include "platform/sdl/host/game_window.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/sdl/replaced_file.h"
+#include "platform/sdl/files/replaced_file.h"
 
 namespace desktop {
 

@@ -1,13 +1,13 @@
 // The start-up check of the files a run will write: the recording and every screenshot a
 // script asks for. A run that would destroy a file does not start (see
-// platform/sdl/replaced_file.h for what may be replaced); the writes check again.
+// platform/sdl/files/replaced_file.h for what may be replaced); the writes check again.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/input_script.h"
+#include "platform/sdl/scripts/input_script.h"
 
 namespace desktop {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/host/window_loop.h"
 #include "web/page_bridge.h"
 
 namespace web {

@@ -6,7 +6,7 @@
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
 #include "engine/seeded_random.h"
-#include "platform/sdl/game_host.h"
+#include "platform/sdl/host/game_host.h"
 #include "web/browser_loop.h"
 #include "web/browser_random.h"
 #include "web/page_bridge.h"

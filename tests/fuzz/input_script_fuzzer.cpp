@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/input_script.h"
+#include "platform/sdl/scripts/input_script.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 
 namespace platform_test {
 

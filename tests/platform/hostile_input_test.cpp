@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "fixture_assets.h"
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 #include "run_program.h"
 
 namespace {

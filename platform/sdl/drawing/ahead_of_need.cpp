@@ -1,12 +1,12 @@
 // Textures made and images decoded within a time budget.
-#include "platform/sdl/ahead_of_need.h"
+#include "platform/sdl/drawing/ahead_of_need.h"
 
 #include <SDL_timer.h>
 
 #include <algorithm>
 
-#include "platform/sdl/image_preloader.h"
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/images/image_preloader.h"
 
 namespace platform {
 

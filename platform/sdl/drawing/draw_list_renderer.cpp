@@ -1,12 +1,12 @@
 // Drawing of sprites, labels and radial indicators from the draw list.
-#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/drawing/texture_cache.h"
 
 namespace platform {
 

@@ -14,9 +14,9 @@
 
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
-#include "platform/sdl/occlusion.h"
-#include "platform/sdl/texture_cache.h"
-#include "platform/sdl/view_mapping.h"
+#include "platform/sdl/drawing/occlusion.h"
+#include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/input/view_mapping.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Pixel boxes and the covered test.
-#include "platform/sdl/occlusion.h"
+#include "platform/sdl/drawing/occlusion.h"
 
 #include <algorithm>
 #include <cmath>

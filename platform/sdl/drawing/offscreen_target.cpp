@@ -1,5 +1,5 @@
 // Offscreen surface with a software renderer.
-#include "platform/sdl/offscreen_target.h"
+#include "platform/sdl/drawing/offscreen_target.h"
 
 #include <SDL.h>
 

@@ -1,12 +1,12 @@
 // Read-back, PNG encoding in memory and the checked write of the design rectangle.
-#include "platform/sdl/screenshot.h"
+#include "platform/sdl/drawing/screenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cmath>
 
-#include "platform/sdl/replaced_file.h"
+#include "platform/sdl/files/replaced_file.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/geometry.h"
-#include "platform/sdl/view_mapping.h"
+#include "platform/sdl/input/view_mapping.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -1,15 +1,15 @@
 // Loading and caching of image and text textures.
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/drawing/texture_cache.h"
 
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sdl/decoded_image.h"
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/image_preloader.h"
-#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/images/decoded_image.h"
+#include "platform/sdl/images/image_preloader.h"
+#include "platform/sdl/text/ttf_text.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // PNG chunk walk, MPEG frame walk and the bounded whole-file read.
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/sdl/file_headers.h"
+#include "platform/sdl/files/file_headers.h"
 
 namespace platform {
 

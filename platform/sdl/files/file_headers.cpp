@@ -1,10 +1,10 @@
 // PNG and MP3 header recognition and the PNG size read.
-#include "platform/sdl/file_headers.h"
+#include "platform/sdl/files/file_headers.h"
 
 #include <cstdint>
 #include <fstream>
 
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // PNG header sizes, cached by name.
-#include "platform/sdl/file_image_sizes.h"
+#include "platform/sdl/files/file_image_sizes.h"
 
 #include <cstdio>
 #include <span>
 
-#include "platform/sdl/file_headers.h"
+#include "platform/sdl/files/file_headers.h"
 
 namespace platform {
 

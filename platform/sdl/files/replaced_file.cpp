@@ -1,5 +1,5 @@
 // Temporary file beside the target, checked writes, rename into place.
-#include "platform/sdl/replaced_file.h"
+#include "platform/sdl/files/replaced_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/sdl/file_headers.h"
+#include "platform/sdl/files/file_headers.h"
 
 namespace platform {
 

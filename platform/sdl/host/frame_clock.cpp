@@ -1,5 +1,5 @@
 // Fixed-step accumulator with a stall clamp.
-#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/host/frame_clock.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Start-up, the two frame loops and shut-down.
-#include "platform/sdl/game_host.h"
+#include "platform/sdl/host/game_host.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,17 +8,17 @@
 #include <string>
 #include <utility>
 
-#include "platform/sdl/ahead_of_need.h"
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/image_preloader.h"
-#include "platform/sdl/input_recorder.h"
-#include "platform/sdl/mixer_audio.h"
-#include "platform/sdl/offscreen_target.h"
-#include "platform/sdl/performance.h"
-#include "platform/sdl/sanitizer_support.h"
-#include "platform/sdl/texture_cache.h"
-#include "platform/sdl/ttf_text.h"
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/drawing/ahead_of_need.h"
+#include "platform/sdl/drawing/offscreen_target.h"
+#include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/host/performance.h"
+#include "platform/sdl/host/sanitizer_support.h"
+#include "platform/sdl/host/window_loop.h"
+#include "platform/sdl/images/image_preloader.h"
+#include "platform/sdl/scripts/input_recorder.h"
+#include "platform/sdl/sound/mixer_audio.h"
+#include "platform/sdl/text/ttf_text.h"
 
 namespace platform {
 

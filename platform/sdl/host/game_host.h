@@ -15,9 +15,9 @@
 
 #include "engine/application.h"
 #include "engine/services.h"
-#include "platform/sdl/game_window.h"
-#include "platform/sdl/input_script.h"
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/host/game_window.h"
+#include "platform/sdl/host/window_loop.h"
+#include "platform/sdl/scripts/input_script.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Window and renderer creation, mapping and fullscreen.
-#include "platform/sdl/game_window.h"
+#include "platform/sdl/host/game_window.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,10 @@
 // Script commands, live input, fixed steps and drawing of one performance.
-#include "platform/sdl/performance.h"
+#include "platform/sdl/host/performance.h"
 
 #include <cstdio>
 
-#include "platform/sdl/input_recorder.h"
-#include "platform/sdl/screenshot.h"
+#include "platform/sdl/drawing/screenshot.h"
+#include "platform/sdl/scripts/input_recorder.h"
 
 namespace platform {
 

@@ -10,9 +10,9 @@
 
 #include "engine/application.h"
 #include "engine/draw_list.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/input_script.h"
-#include "platform/sdl/view_mapping.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/input/view_mapping.h"
+#include "platform/sdl/scripts/input_script.h"
 
 struct SDL_Renderer;
 

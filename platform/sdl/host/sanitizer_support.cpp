@@ -1,5 +1,5 @@
 // Every loaded library marked never to be unloaded, in sanitizer builds only.
-#include "platform/sdl/sanitizer_support.h"
+#include "platform/sdl/host/sanitizer_support.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PARLOUR_LEAK_CHECKED 1

@@ -1,5 +1,5 @@
 // stderr host messages and debug log.
-#include "platform/sdl/stderr_services.h"
+#include "platform/sdl/host/stderr_services.h"
 
 #include <cstdio>
 

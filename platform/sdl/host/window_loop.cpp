@@ -1,14 +1,14 @@
 // The windowed frame loop.
-#include "platform/sdl/window_loop.h"
+#include "platform/sdl/host/window_loop.h"
 
 #include <SDL.h>
 
 #include <cmath>
 
-#include "platform/sdl/ahead_of_need.h"
-#include "platform/sdl/game_window.h"
-#include "platform/sdl/mixer_audio.h"
-#include "platform/sdl/performance.h"
+#include "platform/sdl/drawing/ahead_of_need.h"
+#include "platform/sdl/host/game_window.h"
+#include "platform/sdl/host/performance.h"
+#include "platform/sdl/sound/mixer_audio.h"
 
 namespace platform {
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "engine/application.h"
-#include "platform/sdl/frame_clock.h"
-#include "platform/sdl/input_translator.h"
+#include "platform/sdl/host/frame_clock.h"
+#include "platform/sdl/input/input_translator.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 // Reading and checking the file, decoding with SDL2_image, and the opacity scan.
-#include "platform/sdl/decoded_image.h"
+#include "platform/sdl/images/decoded_image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>
 
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 // Handing out preloaded images: the part both variants share.
-#include "platform/sdl/image_preloader.h"
+#include "platform/sdl/images/image_preloader.h"
 
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/preload_queue.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/images/preload_queue.h"
 
 namespace platform {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/decoded_image.h"
+#include "platform/sdl/images/decoded_image.h"
 
 namespace platform {
 

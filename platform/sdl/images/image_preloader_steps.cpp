@@ -2,9 +2,9 @@
 // image after another, until its time is used up.
 #include <SDL_timer.h>
 
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/image_preloader.h"
-#include "platform/sdl/preload_queue.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/images/image_preloader.h"
+#include "platform/sdl/images/preload_queue.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 // own per-thread state (its error text) is freed when it ends.
 #include <SDL_thread.h>
 
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/image_preloader.h"
-#include "platform/sdl/preload_queue.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/images/image_preloader.h"
+#include "platform/sdl/images/preload_queue.h"
 
 namespace platform {
 

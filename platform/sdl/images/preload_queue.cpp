@@ -1,5 +1,5 @@
 // Preloading's shared lists under one lock.
-#include "platform/sdl/preload_queue.h"
+#include "platform/sdl/images/preload_queue.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SDL event translation: one touch at a time, back keys, host keys, lifecycle.
-#include "platform/sdl/input_translator.h"
+#include "platform/sdl/input/input_translator.h"
 
 #include <cmath>
 

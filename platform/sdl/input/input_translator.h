@@ -13,7 +13,7 @@
 #include <SDL_events.h>
 
 #include "engine/geometry.h"
-#include "platform/sdl/view_mapping.h"
+#include "platform/sdl/input/view_mapping.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Show-all mapping between window points, drawable pixels and design units.
-#include "platform/sdl/view_mapping.h"
+#include "platform/sdl/input/view_mapping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Recording of live input as script lines.
-#include "platform/sdl/input_recorder.h"
+#include "platform/sdl/scripts/input_recorder.h"
 
 #include <cinttypes>
 #include <cstdio>

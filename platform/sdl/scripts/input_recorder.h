@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/input_script.h"
-#include "platform/sdl/replaced_file.h"
+#include "platform/sdl/files/replaced_file.h"
+#include "platform/sdl/scripts/input_script.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Parsing and writing of input scripts (see input_script.h).
-#include "platform/sdl/input_script.h"
+#include "platform/sdl/scripts/input_script.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SDL2_mixer music and effects.
-#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sound/mixer_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/quiet_alsa.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/sound/quiet_alsa.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // ALSA's error handler swapped for a silent one, through the library SDL loads itself.
-#include "platform/sdl/quiet_alsa.h"
+#include "platform/sdl/sound/quiet_alsa.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
 // fontconfig lookup of a font family. The configuration (every font directory scanned) is
 // loaded once, on the first lookup, and kept for the rest of the run.
-#include "platform/sdl/font_finder.h"
+#include "platform/sdl/text/font_finder.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -3,7 +3,7 @@
 // other family falls back on "/fonts/default.ttf".
 #include <sys/stat.h>
 
-#include "platform/sdl/font_finder.h"
+#include "platform/sdl/text/font_finder.h"
 
 namespace platform {
 

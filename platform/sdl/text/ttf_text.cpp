@@ -1,5 +1,5 @@
 // SDL2_ttf measuring and rendering.
-#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/text/ttf_text.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/sdl/font_finder.h"
+#include "platform/sdl/text/font_finder.h"
 
 namespace platform {
 

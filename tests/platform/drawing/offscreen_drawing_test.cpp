@@ -14,11 +14,11 @@
 #include "engine/radial_progress.h"
 #include "engine/sprite.h"
 #include "engine/testing/recording_services.h"
-#include "fixture_assets.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/file_image_sizes.h"
-#include "platform/sdl/texture_cache.h"
-#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/text/ttf_text.h"
+#include "tests/platform/fixture_assets.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/geometry.h"
-#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
 
 namespace {
 

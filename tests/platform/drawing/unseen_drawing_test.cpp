@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "fixture_assets.h"
-#include "platform/sdl/draw_list_renderer.h"
-#include "platform/sdl/occlusion.h"
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/drawing/occlusion.h"
+#include "platform/sdl/drawing/texture_cache.h"
+#include "tests/platform/fixture_assets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The whole-file checks: MPEG frame lengths across versions and layers (a wrong length shows
 // as a damaged stream), ID3 tags at both ends, and the PNG chunk walk's CRC.
-#include "platform/sdl/file_checks.h"
+#include "platform/sdl/files/file_checks.h"
 
 #include <gtest/gtest.h>
 

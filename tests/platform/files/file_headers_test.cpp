@@ -1,5 +1,5 @@
 // Cheap header checks and the PNG size read.
-#include "platform/sdl/file_headers.h"
+#include "platform/sdl/files/file_headers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Fixed steps from real time: steps carry their remainder, and a stall makes up at most 0.1 s.
-#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/host/frame_clock.h"
 
 #include <gtest/gtest.h>
 

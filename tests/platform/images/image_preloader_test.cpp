@@ -2,7 +2,7 @@
 // thread or the steps between frames): every image is handed out once, by name or as the next
 // one ready, with its pixels, its opacity or its error; the textures made ahead are the ones
 // drawn; and a preloader dropped half-way stops cleanly.
-#include "platform/sdl/image_preloader.h"
+#include "platform/sdl/images/image_preloader.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "fixture_assets.h"
-#include "platform/sdl/ahead_of_need.h"
-#include "platform/sdl/texture_cache.h"
+#include "platform/sdl/drawing/ahead_of_need.h"
+#include "platform/sdl/drawing/texture_cache.h"
+#include "tests/platform/fixture_assets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SDL events to game input: one touch at a time from mouse or finger, back keys on release
 // only, the host's own keys never reaching the game, lifecycle events.
-#include "platform/sdl/input_translator.h"
+#include "platform/sdl/input/input_translator.h"
 
 #include <gtest/gtest.h>
 

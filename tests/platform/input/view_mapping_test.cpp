@@ -1,5 +1,5 @@
 // The window-to-design transform: window sizes, pixel densities and the show-all bars.
-#include "platform/sdl/view_mapping.h"
+#include "platform/sdl/input/view_mapping.h"
 
 #include <gtest/gtest.h>
 

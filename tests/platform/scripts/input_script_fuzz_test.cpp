@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/input_script.h"
+#include "platform/sdl/scripts/input_script.h"
 
 namespace {
 

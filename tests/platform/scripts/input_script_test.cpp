@@ -1,5 +1,5 @@
 // Input scripts: good lines become commands at their frames, bad lines name their line.
-#include "platform/sdl/input_script.h"
+#include "platform/sdl/scripts/input_script.h"
 
 #include <gtest/gtest.h>
 

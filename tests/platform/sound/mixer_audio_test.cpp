@@ -1,7 +1,7 @@
 // Audio through SDL2_mixer on SDL's dummy audio device: the music volume maps 0..1 onto the
 // mixer's range, mute and the background pause and resume the music, effects play on a
 // channel with their gain, and a file that cannot be decoded is named once.
-#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/sound/mixer_audio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "fixture_assets.h"
+#include "tests/platform/fixture_assets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text without reopening fonts: a label drawn at every size its scale animation passes adds
 // one font to those it is measured with, not one per size, and what it draws at each size is
 // exactly what a font opened at that size draws.
-#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/text/ttf_text.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "platform/sdl/font_finder.h"
+#include "platform/sdl/text/font_finder.h"
 
 namespace {
 
