@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -169,8 +170,9 @@ void BM_PlainSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMicrosecond);
 
-// Both, one after the other in every iteration, so a busy machine slows both alike: the ratio.
-double g_ratio = 0;
+// Both, one after the other in every iteration, so a busy machine slows both alike: the ratio,
+// one a repetition.
+std::vector<double> g_ratios;
 
 void BM_PlatformOverPlain(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
@@ -191,21 +193,27 @@ void BM_PlatformOverPlain(benchmark::State& state) {
     double n = double(state.iterations());
     state.counters["platform_us"] = std::chrono::duration<double, std::micro>(ours).count() / n;
     state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plain).count() / n;
-    g_ratio = plain.count() > 0 ? double(ours.count()) / double(plain.count()) : 0;
-    state.counters["ratio"] = g_ratio;
+    double ratio = plain.count() > 0 ? double(ours.count()) / double(plain.count()) : 0;
+    state.counters["ratio"] = ratio;
+    if (ratio > 0) g_ratios.push_back(ratio);
 }
-BENCHMARK(BM_PlatformOverPlain)->Unit(benchmark::kMicrosecond);
+// A fixed count, so that the runs Google Benchmark makes to choose one add no ratios.
+BENCHMARK(BM_PlatformOverPlain)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    if (g_ratio > 0)
+    if (!g_ratios.empty()) {
+        std::sort(g_ratios.begin(), g_ratios.end());
+        std::size_t n = g_ratios.size();
+        double median = n % 2 ? g_ratios[n / 2] : (g_ratios[n / 2 - 1] + g_ratios[n / 2]) / 2;
         std::printf(
-            "frame cost ratio (platform update + draw / plain SDL2 draw): %.3f "
+            "frame cost ratio (platform update + draw / plain SDL2 draw), median of %zu: %.3f "
             "(target <= 1.25)\n",
-            g_ratio);
+            n, median);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,4 +1,4 @@
-// PNG and MP3 header recognition and the PNG size read.
+// PNG header recognition and the PNG size read.
 #include "platform/sdl/files/file_headers.h"
 
 #include <cstdint>
@@ -22,11 +22,6 @@ bool is_png_header(std::span<const unsigned char> b) {
     for (int i = 0; i < 8; ++i)
         if (b[i] != kPngSignature[i]) return false;
     return true;
-}
-
-bool is_mp3_header(std::span<const unsigned char> b) {
-    if (b.size() >= 3 && b[0] == 'I' && b[1] == 'D' && b[2] == '3') return true;
-    return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
 }
 
 std::optional<engine::Size> png_size(std::span<const unsigned char> b) {

@@ -1,4 +1,5 @@
-// Cheap checks of asset files by their first bytes: no decoding.
+// Cheap checks of asset files by their first bytes: no decoding. (An MP3 is checked frame
+// by frame in file_checks.h.)
 #pragma once
 
 #include <cstddef>
@@ -12,8 +13,6 @@ namespace platform {
 
 // The 8-byte PNG signature.
 bool is_png_header(std::span<const unsigned char> bytes);
-// An ID3 tag or an MPEG audio frame sync (11 set bits) at the start.
-bool is_mp3_header(std::span<const unsigned char> bytes);
 // Width and height from a PNG's IHDR chunk; nothing when the bytes are not a PNG header or
 // the size is zero or beyond the ceiling of file_checks.h.
 std::optional<engine::Size> png_size(std::span<const unsigned char> bytes);

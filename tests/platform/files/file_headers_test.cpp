@@ -1,4 +1,4 @@
-// Cheap header checks and the PNG size read.
+// The PNG header check and the PNG size read.
 #include "platform/sdl/files/file_headers.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +13,16 @@ std::span<const unsigned char> bytes(const std::string& s) {
 
 const std::string kPng = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x03\0\0\0\x04\0", 24);
 
-TEST(FileHeaders, RecognisesPngAndMp3Starts) {
+TEST(FileHeaders, RecognisesPngStarts) {
     struct Case {
         std::string data;
-        bool png, mp3;
+        bool png;
     };
     const Case kCases[] = {
-        {kPng, true, false},
-        {"ID3\x03", false, true},
-        {"\xFF\xFB\x90\x00", false, true},  // MPEG-1 layer III frame sync
-        {"\xFF\xE3", false, true},
-        {"\xFF\x1B", false, false},
-        {"<html>", false, false},
-        {"", false, false},
-        {kPng.substr(0, 7), false, false},
+        {kPng, true},      {"ID3\x03", false}, {"\xFF\xFB\x90\x00", false},
+        {"<html>", false}, {"", false},        {kPng.substr(0, 7), false},
     };
-    for (const Case& c : kCases) {
-        EXPECT_EQ(platform::is_png_header(bytes(c.data)), c.png) << c.data;
-        EXPECT_EQ(platform::is_mp3_header(bytes(c.data)), c.mp3) << c.data;
-    }
+    for (const Case& c : kCases) EXPECT_EQ(platform::is_png_header(bytes(c.data)), c.png) << c.data;
 }
 
 TEST(FileHeaders, ReadsThePngSizeFromItsHeader) {
