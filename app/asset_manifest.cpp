@@ -6,8 +6,9 @@ namespace parlour {
 
 namespace {
 
-// Every file the game names, with the size each image is drawn at. The sizes set the touch
-// areas of the buttons; tools/asset_gen/SIZES.md explains how they follow from the layouts.
+// Every file the game names, with the size of each image. The sizes set the touch areas of the
+// buttons (some buttons' art is smaller, with transparent margins round it);
+// tools/asset_gen/SIZES.md explains how they follow from the layouts.
 constexpr AssetEntry kAssets[] = {
     // Backgrounds
     {"loading_screen_bg.png", AssetKind::Image, 768, 1024},
@@ -23,24 +24,24 @@ constexpr AssetEntry kAssets[] = {
     {"baloons_cc.png", AssetKind::Image, 200, 200},
     // Main screen
     {"MS_chracter.png", AssetKind::Image, 300, 440},
-    {"play_button.png", AssetKind::Image, 180, 100},
+    {"play_button.png", AssetKind::Image, 220, 100},
     {"MS_title.png", AssetKind::Image, 560, 220},
-    {"More (1).png", AssetKind::Image, 92, 92},
+    {"More (1).png", AssetKind::Image, 110, 110},
     {"MS_hat.png", AssetKind::Image, 220, 160},
     {"Games_Trailer_02.png", AssetKind::Image, 200, 120},
     // Trick selection screen
-    {"HOME_button.png", AssetKind::Image, 150, 70},
+    {"HOME_button.png", AssetKind::Image, 150, 88},
     {"Magic_01.png", AssetKind::Image, 420, 140},
     {"Magic_02.png", AssetKind::Image, 420, 140},
     {"Magic_03.png", AssetKind::Image, 420, 140},
     {"Choose_Magic_title.png", AssetKind::Image, 600, 150},
     // Shared buttons
-    {"menu_button.png", AssetKind::Image, 140, 70},
-    {"magic_03_shuffle_button.png", AssetKind::Image, 136, 70},
+    {"menu_button.png", AssetKind::Image, 140, 88},
+    {"magic_03_shuffle_button.png", AssetKind::Image, 150, 88},
     // Trick 1
-    {"Choose_number_01.png", AssetKind::Image, 130, 70},
-    {"Choose_number_02.png", AssetKind::Image, 130, 70},
-    {"Choose_number_03.png", AssetKind::Image, 130, 70},
+    {"Choose_number_01.png", AssetKind::Image, 130, 88},
+    {"Choose_number_02.png", AssetKind::Image, 130, 88},
+    {"Choose_number_03.png", AssetKind::Image, 130, 88},
     {"taxt-panel.png", AssetKind::Image, 380, 100},
     {"text_panel_text1.png", AssetKind::Image, 350, 80},
     {"text_panel_text2.png", AssetKind::Image, 350, 80},
@@ -92,19 +93,19 @@ constexpr AssetEntry kAssets[] = {
     {"second_seen_card_03.png", AssetKind::Image, 170, 230},
     {"second_seen_card_04.png", AssetKind::Image, 170, 230},
     {"second_seen_card_05.png", AssetKind::Image, 170, 230},
-    {"Play_again_button.png", AssetKind::Image, 260, 100},
+    {"Play_again_button.png", AssetKind::Image, 260, 110},
     {"Your-card-is-gone.png", AssetKind::Image, 520, 52},
     // Trick 3
     {"taxt_panel.png", AssetKind::Image, 340, 100},
-    {"magic_03_show_button.png", AssetKind::Image, 150, 70},
+    {"magic_03_show_button.png", AssetKind::Image, 150, 88},
     {"Think-of-any-card-.png", AssetKind::Image, 320, 80},
     {"Press-Number-which---your-card-in-rowpng.png", AssetKind::Image, 320, 80},
     {"Press-Number-which---your-card-in-column-.png", AssetKind::Image, 320, 80},
     {"Press-Show-.png", AssetKind::Image, 320, 80},
-    {"magic_03_number_01.png", AssetKind::Image, 42, 42},
-    {"magic_03_number_02.png", AssetKind::Image, 42, 42},
-    {"magic_03_number_03.png", AssetKind::Image, 42, 42},
-    {"magic_03_number_04.png", AssetKind::Image, 42, 42},
+    {"magic_03_number_01.png", AssetKind::Image, 88, 88},
+    {"magic_03_number_02.png", AssetKind::Image, 88, 88},
+    {"magic_03_number_03.png", AssetKind::Image, 88, 88},
+    {"magic_03_number_04.png", AssetKind::Image, 88, 88},
     {"magic_03_card_01.png", AssetKind::Image, 130, 164},
     {"magic_03_card_02.png", AssetKind::Image, 130, 164},
     {"magic_03_card_03.png", AssetKind::Image, 130, 164},

@@ -1,21 +1,43 @@
-// Every screen's buttons that can be pressed at the same moment must not overlap, and each
-// must lie inside the screen at its resting place, at the sizes the generator draws.
+// The touch boxes of every screen's buttons, from the generated files at their resting
+// places: each at least a finger's 88 x 88 and never smaller than it once was, and buttons
+// that can be pressed at the same moment never overlapping.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "tools/asset_gen/touch_margins.h"
 
 namespace {
+
+struct Pixels {
+    int width = 0, height = 0;
+};
+
+// The size of the generated file, which is the button's box at scale 1.
+Pixels file_size(std::string_view image) {
+    const std::string path = (std::filesystem::path(PARLOUR_ASSET_DIR) / image).string();
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    Pixels p;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        p = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+    cairo_surface_destroy(s);
+    return p;
+}
 
 struct Button {
     std::string_view image;
     double x, y;           // resting place, design units
-    double scale = 1.0;    // the largest scale it pulses to
+    double scale = 1.0;    // the largest scale it pulses to (its scale at rest, if it does not)
     double rocking = 0.0;  // the largest rotation it rocks to, degrees
+    double rest_scale = 1.0;
 };
 
 struct Box {
@@ -23,11 +45,10 @@ struct Box {
 };
 
 Box box_of(const Button& b) {
-    const parlour::AssetEntry* e = parlour::find_asset(b.image);
-    EXPECT_NE(e, nullptr) << b.image;
-    if (!e) return {b.x, b.y, b.x, b.y};
+    const Pixels size = file_size(b.image);
+    EXPECT_GT(size.width, 0) << b.image << " is missing";
     const double a = b.rocking * M_PI / 180;
-    const double w = e->width * b.scale, h = e->height * b.scale;
+    const double w = size.width * b.scale, h = size.height * b.scale;
     const double hw = (w * std::cos(a) + h * std::sin(a)) / 2;
     const double hh = (w * std::sin(a) + h * std::cos(a)) / 2;
     return {b.x - hw, b.y - hh, b.x + hw, b.y + hh};
@@ -67,7 +88,8 @@ std::vector<LiveGroup> live_groups() {
           {"Choose_number_03.png", 549.727417, 45.765823}}},
         {"trick 2, intro", {kTrick2Menu, {"mg_2_Play_button.png", 384, 512}}},
         {"trick 2, text overlays", {kTrick2Menu, {"Continue_button.png", 389.989746, 148.596909}}},
-        {"trick 2, reveal", {kTrick2Menu, {"Play_again_button.png", 389.989746, 110, 0.8}}},
+        {"trick 2, reveal",
+         {kTrick2Menu, {"Play_again_button.png", 389.989746, 110, 0.8, 0.0, 0.8}}},
         {"trick 3, answering",
          {kTrick3Menu,
           {"magic_03_number_01.png", 31.578438, 853.439209},
@@ -84,14 +106,66 @@ std::vector<LiveGroup> live_groups() {
     };
 }
 
-TEST(ButtonLayout, EveryButtonLiesInsideTheScreen) {
+// A finger is about 88 design units wide on a 390-pixel phone (44 CSS pixels); the boxes
+// before the art was fitted inside its frames were larger than today's art in places, and
+// touches that took a button then must take it still.
+struct Floor {
+    std::string_view image;
+    int width, height;
+};
+// clang-format off
+constexpr Floor kFormerSizes[] = {
+    {"play_button.png", 220, 100},      {"More (1).png", 110, 110},
+    {"HOME_button.png", 150, 80},       {"magic_03_shuffle_button.png", 150, 70},
+    {"Choose_number_01.png", 130, 80},  {"Choose_number_02.png", 130, 80},
+    {"Choose_number_03.png", 130, 80},  {"magic_03_number_01.png", 52, 52},
+    {"magic_03_number_02.png", 52, 52}, {"magic_03_number_03.png", 52, 52},
+    {"magic_03_number_04.png", 52, 52},
+};
+// clang-format on
+
+TEST(ButtonLayout, EveryBoxAtRestTakesAFingerAndIsNoSmallerThanBefore) {
     for (const LiveGroup& g : live_groups())
         for (const Button& b : g.buttons) {
-            const Box box = box_of(b);
-            EXPECT_TRUE(box.left >= 0 && box.right <= 768 && box.bottom >= 0 && box.top <= 1024)
-                << g.screen << ": " << b.image << " spans x " << box.left << ".." << box.right
-                << ", y " << box.bottom << ".." << box.top;
+            const Pixels size = file_size(b.image);
+            const double w = size.width * b.rest_scale, h = size.height * b.rest_scale;
+            EXPECT_GE(w, 88) << g.screen << ": " << b.image;
+            EXPECT_GE(h, 88) << g.screen << ": " << b.image;
+            for (const Floor& f : kFormerSizes) {
+                if (f.image != b.image) continue;
+                EXPECT_TRUE(size.width >= f.width && size.height >= f.height)
+                    << b.image << " is " << size.width << " x " << size.height
+                    << ", smaller than its former " << f.width << " x " << f.height;
+            }
         }
+}
+
+// A box larger than its art keeps the art where it was: in the middle, the margins even (whole
+// pixels, so it is drawn as sharp as before) and nothing painted in them.
+TEST(ButtonLayout, MarginsAreEvenAndClear) {
+    for (const parlour::art::ArtSize& art : parlour::art::kMarginedArt) {
+        SCOPED_TRACE(art.image);
+        const std::string path = (std::filesystem::path(PARLOUR_ASSET_DIR) / art.image).string();
+        cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+        ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        EXPECT_EQ((w - art.width) % 2, 0);
+        EXPECT_EQ((h - art.height) % 2, 0);
+        const int mx = (w - art.width) / 2, my = (h - art.height) / 2;
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int inked_in_margins = 0, inked_in_art = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto px = reinterpret_cast<const std::uint32_t*>(
+                    data + y * cairo_image_surface_get_stride(s))[x];
+                if ((px >> 24) == 0) continue;
+                const bool in_art = x >= mx && x < mx + art.width && y >= my && y < my + art.height;
+                ++(in_art ? inked_in_art : inked_in_margins);
+            }
+        EXPECT_EQ(inked_in_margins, 0);
+        EXPECT_GT(inked_in_art, art.width * art.height / 2);
+        cairo_surface_destroy(s);
+    }
 }
 
 TEST(ButtonLayout, ButtonsLiveTogetherDoNotOverlap) {

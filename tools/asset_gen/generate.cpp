@@ -11,6 +11,7 @@
 
 #include "tools/asset_gen/painters.h"
 #include "tools/asset_gen/sound_synth.h"
+#include "tools/asset_gen/touch_margins.h"
 
 namespace parlour::art {
 
@@ -25,7 +26,10 @@ bool write_png(const AssetEntry& entry, const std::string& path, std::string* er
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
-    painter(cr, entry.width, entry.height, entry.name);
+    // A button's art in the middle of its touch box (whole pixels: the margins are even).
+    const ArtSize art = art_size(entry);
+    cairo_translate(cr, (entry.width - art.width) / 2, (entry.height - art.height) / 2);
+    painter(cr, art.width, art.height, entry.name);
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
