@@ -40,6 +40,13 @@ bool upright(const CopyPlacement& p) {
 }
 
 // The pixels a copy may touch: its rectangle turned about its centre.
+// A copy at whole pixels and exactly the texture's size: every pixel is one texel, so the
+// copy needs no filtering (nearest gives the same pixels as linear, for less work).
+bool pixel_for_pixel(const CopyPlacement& p, int width, int height) {
+    return upright(p) && p.w == static_cast<float>(width) && p.h == static_cast<float>(height) &&
+           p.x == std::floor(p.x) && p.y == std::floor(p.y);
+}
+
 PixelBox copy_box(const CopyPlacement& p) {
     double rad = p.angle * M_PI / 180.0;
     float c = static_cast<float>(std::fabs(std::cos(rad)));
@@ -108,9 +115,6 @@ void DrawListRenderer::cull(const PixelBox& clip) {
 
 void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pixel,
                             const std::vector<engine::DrawItem>& items) {
-    calls_.clear();
-    vertices_.clear();
-    indices_.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
         const Prepared& p = prepared_[i];
@@ -124,47 +128,54 @@ void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pix
                 call.texture = p.image.texture;
                 // An opaque image drawn unblended gives the same pixels, for less work.
                 if (p.image.opaque && upright(p.copy)) call.blend = SDL_BLENDMODE_NONE;
+                if (pixel_for_pixel(p.copy, p.image.width, p.image.height))
+                    call.scale = SDL_ScaleModeNearest;
                 break;
             case engine::DrawItem::Kind::Text: {
                 // Rendered at the size it shows in pixels, so text stays sharp in big windows.
                 float pixels_per_unit = p.copy.w / item.size.width;
                 float size = std::max(1.0f, std::round(item.font_size * pixels_per_unit));
                 call.texture = textures.text(*item.name, *item.font, size, item.color);
+                int w = 0, h = 0;
+                if (call.texture && SDL_QueryTexture(call.texture, nullptr, nullptr, &w, &h) == 0 &&
+                    pixel_for_pixel(p.copy, w, h))
+                    call.scale = SDL_ScaleModeNearest;
                 break;
             }
             case engine::DrawItem::Kind::RadialImage: {
                 call.texture = p.image.texture;
                 const engine::Affine m = to_pixel * item.transform;
-                call.first_vertex = static_cast<int>(vertices_.size());
-                call.first_index = static_cast<int>(indices_.size());
+                call.first_vertex = static_cast<int>(plan_.vertices.size());
+                call.first_index = static_cast<int>(plan_.indices.size());
                 for (const engine::Vec2& q : item.fan) {
                     engine::Vec2 px = m.apply(q);
                     SDL_Vertex v{};
                     v.position = {px.x, px.y};
                     v.color = {255, 255, 255, 255};
                     v.tex_coord = {q.x / item.size.width, 1.0f - q.y / item.size.height};
-                    vertices_.push_back(v);
+                    plan_.vertices.push_back(v);
                 }
                 call.vertex_count = static_cast<int>(item.fan.size());
                 for (int k = 1; k + 1 < call.vertex_count; ++k) {
-                    indices_.push_back(0);
-                    indices_.push_back(k);
-                    indices_.push_back(k + 1);
+                    plan_.indices.push_back(0);
+                    plan_.indices.push_back(k);
+                    plan_.indices.push_back(k + 1);
                 }
-                call.index_count = static_cast<int>(indices_.size()) - call.first_index;
+                call.index_count = static_cast<int>(plan_.indices.size()) - call.first_index;
                 break;
             }
         }
-        if (call.texture) calls_.push_back(call);
+        if (call.texture) plan_.calls.push_back(call);
     }
 }
 
 void DrawListRenderer::issue(SDL_Renderer* r) const {
-    for (const DrawCall& c : calls_) {
+    for (const DrawCall& c : plan_.calls) {
         SDL_SetTextureBlendMode(c.texture, c.blend);
+        SDL_SetTextureScaleMode(c.texture, c.scale);
         if (c.index_count > 0) {
-            SDL_RenderGeometry(r, c.texture, vertices_.data() + c.first_vertex, c.vertex_count,
-                               indices_.data() + c.first_index, c.index_count);
+            SDL_RenderGeometry(r, c.texture, plan_.vertices.data() + c.first_vertex, c.vertex_count,
+                               plan_.indices.data() + c.first_index, c.index_count);
         } else if (c.angle == 0 && !c.flip_vertical) {
             SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
         } else {
@@ -174,23 +185,36 @@ void DrawListRenderer::issue(SDL_Renderer* r) const {
     }
 }
 
-void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewMapping& mapping,
-                            const std::vector<engine::DrawItem>& items) {
+void DrawListRenderer::plan_frame(TextureCache& textures, const ViewMapping& mapping,
+                                  const std::vector<engine::DrawItem>& items) {
     skipped_ = 0;
-    calls_.clear();
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    plan_.clear();
+    plan_.textures = textures.generation();
     PixelRect vp = mapping.viewport();
     if (vp.w <= 0 || vp.h <= 0) return;
-    SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetClipRect(r, &clip);
+    plan_.viewport = vp;
     const engine::Affine to_pixel = mapping.design_to_pixel();
     prepare(textures, to_pixel, items);
     cull({vp.x, vp.y, vp.x + vp.w, vp.y + vp.h});
     plan(textures, to_pixel, items);
+}
+
+void DrawListRenderer::issue_frame(SDL_Renderer* r) const {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const PixelRect& vp = plan_.viewport;
+    if (vp.w <= 0 || vp.h <= 0) return;
+    SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderSetClipRect(r, &clip);
     issue(r);
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+void DrawListRenderer::draw(SDL_Renderer* r, TextureCache& textures, const ViewMapping& mapping,
+                            const std::vector<engine::DrawItem>& items) {
+    plan_frame(textures, mapping, items);
+    issue_frame(r);
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "platform/sdl/drawing/frame_plan.h"
 #include "platform/sdl/drawing/occlusion.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/input/view_mapping.h"
@@ -31,29 +32,26 @@ struct CopyPlacement {
 // content_to_pixel: content space (origin bottom left, y up) -> drawable pixels (y down).
 CopyPlacement place_copy(const engine::Affine& content_to_pixel, engine::Size content);
 
-// One SDL2 call a frame's drawing makes: a copy of a texture (`index_count` 0) or, for the
-// radial indicator, textured triangles from the frame's vertex and index lists.
-struct DrawCall {
-    SDL_Texture* texture = nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_FRect dst{};
-    double angle = 0;
-    bool flip_vertical = false;
-    int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
-};
-
 class DrawListRenderer {
   public:
-    // Clears the drawable to black, then draws the items inside the mapping's viewport.
+    // Clears the drawable to black, then draws the items inside the mapping's viewport:
+    // `plan_frame`, then `issue_frame`.
     void draw(SDL_Renderer* renderer, TextureCache& textures, const ViewMapping& mapping,
               const std::vector<engine::DrawItem>& items);
-    // Items the last draw skipped as unseen.
+    // Works out the calls that draw the items (what reaches the screen, after culling)
+    // without drawing anything.
+    void plan_frame(TextureCache& textures, const ViewMapping& mapping,
+                    const std::vector<engine::DrawItem>& items);
+    // Makes the planned calls: clears the drawable to black and draws the plan.
+    void issue_frame(SDL_Renderer* renderer) const;
+    // Items the last plan skipped as unseen.
     int skipped() const { return skipped_; }
-    // The calls the last draw made, in order, with their vertices and indices (for a plain
-    // SDL2 program to make the same calls).
-    const std::vector<DrawCall>& calls() const { return calls_; }
-    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
-    const std::vector<int>& indices() const { return indices_; }
+    // The last plan: its calls, in order, with their vertices and indices (for a plain SDL2
+    // program to make the same calls).
+    const FramePlan& plan() const { return plan_; }
+    const std::vector<DrawCall>& calls() const { return plan_.calls; }
+    const std::vector<SDL_Vertex>& vertices() const { return plan_.vertices; }
+    const std::vector<int>& indices() const { return plan_.indices; }
 
   private:
     struct Prepared {
@@ -72,9 +70,7 @@ class DrawListRenderer {
     std::vector<Prepared> prepared_;
     Occlusion occlusion_;
     int skipped_ = 0;
-    std::vector<DrawCall> calls_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    FramePlan plan_;
 };
 
 }  // namespace platform

@@ -51,6 +51,8 @@ ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage im
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
         t.opaque = image.opaque;
+        t.width = image.surface->w;
+        t.height = image.surface->h;
     } else {
         std::fprintf(stderr, "parlour: cannot load image \"%s\" from %s (%s); it draws nothing\n",
                      name.c_str(), folder_.c_str(),
@@ -71,6 +73,7 @@ SDL_Texture* TextureCache::text(const std::string& text, const std::string& font
         for (auto& [k, t] : texts_)
             if (t) SDL_DestroyTexture(t);
         texts_.clear();
+        ++generation_;
     }
     SDL_Texture* t = nullptr;
     if (SDL_Surface* s = ttf_->render(text, font, size, color)) {

@@ -23,6 +23,7 @@ struct DecodedImage;
 struct ImageTexture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    int width = 0, height = 0;  // pixels
 };
 
 class TextureCache {
@@ -42,6 +43,9 @@ class TextureCache {
     SDL_Texture* text(const std::string& text, const std::string& font, float size,
                       engine::Color3 color);
     std::size_t image_count() const { return images_.size(); }
+    // Counts the times textures were freed while the cache lives (a new texture may then take
+    // an old one's address): a frame planned with another generation is another picture.
+    unsigned generation() const { return generation_; }
 
   private:
     using TextKey = std::tuple<std::string, std::string, int, unsigned>;
@@ -52,6 +56,7 @@ class TextureCache {
     ImagePreloader* ahead_ = nullptr;
     std::map<std::string, ImageTexture> images_;
     std::map<TextKey, SDL_Texture*> texts_;
+    unsigned generation_ = 0;
 };
 
 }  // namespace platform

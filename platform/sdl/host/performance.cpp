@@ -39,60 +39,47 @@ void Performance::live(Command::Kind kind, engine::Vec2 point) {
 void Performance::step() {
     app_.director().tick(static_cast<float>(step_));
     ++frame_;
+    prepared_ = false;
 }
 
-namespace {
-bool same_affine(const engine::Affine& a, const engine::Affine& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-}  // namespace
-
-bool Performance::picture_changed() {
+bool Performance::prepare_frame() {
     items_.clear();
     app_.director().collect_draw_list(items_);
-    bool changed = items_.size() != last_drawn_.size();
-    for (std::size_t i = 0; !changed && i < items_.size(); ++i) {
-        const engine::DrawItem& a = items_[i];
-        const Drawn& b = last_drawn_[i];
-        changed = a.kind != b.item.kind || !same_affine(a.transform, b.item.transform) ||
-                  a.size != b.item.size || a.font_size != b.item.font_size ||
-                  a.color != b.item.color || a.fan != b.item.fan ||
-                  (a.name ? *a.name : std::string()) != b.name ||
-                  (a.font ? *a.font : std::string()) != b.font;
-    }
-    return changed;
+    drawer_.plan_frame(textures_, mapping_(), items_);
+    prepared_ = true;
+    return !has_drawn_ || !same_picture(drawer_.plan(), drawn_);
 }
 
 void Performance::draw() {
-    picture_changed();
-    drawer_.draw(renderer_, textures_, mapping_(), items_);
+    if (!prepared_) prepare_frame();
+    drawer_.issue_frame(renderer_);
     ++draws_;
-    last_drawn_.clear();
-    for (const engine::DrawItem& item : items_) {
-        Drawn d{item, item.name ? *item.name : std::string(), item.font ? *item.font : ""};
-        d.item.name = d.item.font = nullptr;
-        last_drawn_.push_back(std::move(d));
-    }
+    drawn_ = drawer_.plan();
+    has_drawn_ = true;
 }
 
 void Performance::touch_down(engine::Vec2 p) {
     app_.director().touch_began(p);
+    prepared_ = false;
 }
 void Performance::touch_move(engine::Vec2 p) {
     app_.director().touch_moved(p);
+    prepared_ = false;
 }
 void Performance::touch_up(engine::Vec2 p) {
     app_.director().touch_ended(p);
+    prepared_ = false;
 }
 void Performance::key_back() {
     app_.director().key_released(engine::KeyCode::Back);
+    prepared_ = false;
 }
 
 void Performance::screenshot(const std::string& file) {
     draw();
     ViewMapping m = mapping_();
     std::string error = save_screenshot(renderer_, m.viewport(), m.design(), file);
-    last_drawn_.clear();  // the window draws its next frame again, whatever it shows
+    has_drawn_ = false;  // the window draws its next frame again, whatever it shows
     if (!error.empty()) {
         std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",
                      static_cast<unsigned long long>(frame_), error.c_str());

@@ -35,11 +35,13 @@ class Performance : public CommandTarget {
     void live(Command::Kind kind, engine::Vec2 point = {});
     // One fixed step of the director (its animation interval) and the frame count.
     void step();
-    // Draws the current state into the renderer (not presented).
+    // Collects the draw list once and plans what would reach the screen (after culling);
+    // true when that differs from the picture drawn last, so a window showing a still picture
+    // need not draw it again, however its scene moves out of sight.
+    bool prepare_frame();
+    // Draws the prepared frame into the renderer (not presented); prepares it first when the
+    // game moved on since.
     void draw();
-    // Collects the draw list and tells whether it differs from the one drawn last, so a
-    // window showing a still picture need not draw it again.
-    bool picture_changed();
 
     std::uint64_t frame() const { return frame_; }
     // The drawing code, with the calls of the last draw, and the draws so far.
@@ -68,11 +70,9 @@ class Performance : public CommandTarget {
     InputRecorder* recorder_ = nullptr;
     DrawListRenderer drawer_;
     std::vector<engine::DrawItem> items_;
-    struct Drawn {
-        engine::DrawItem item;
-        std::string name, font;
-    };
-    std::vector<Drawn> last_drawn_;
+    bool prepared_ = false;  // the drawer's plan is of the game as it stands
+    FramePlan drawn_;        // the picture drawn last
+    bool has_drawn_ = false;
     std::uint64_t frame_ = 0;
     std::uint64_t draws_ = 0;
     double step_ = 1.0 / 60.0;

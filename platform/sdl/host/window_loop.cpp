@@ -108,8 +108,9 @@ bool WindowLoop::frame() {
         performance_.step();
         if (performance_.ended()) return false;
     }
-    // A still picture is not drawn again (an idle screen costs next to nothing).
-    if ((steps > 0 && performance_.picture_changed()) || dirty_) {
+    // A still picture is not drawn again (an idle screen costs next to nothing): only a frame
+    // whose calls differ from those on the screen is drawn and presented.
+    if ((steps > 0 || dirty_) && (performance_.prepare_frame() || dirty_)) {
         performance_.draw();
         SDL_RenderPresent(window_.renderer());
         dirty_ = false;
