@@ -255,6 +255,7 @@ TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform_test::write_wav(folder_ + "/music.wav", 3.0);
     mixer_ = std::make_unique<platform::MixerAudio>(folder_);
+    mixer_->open_if_wanted();
     ASSERT_TRUE(mixer_->available());
     mixer_->play_music("music.wav", true);
     open(768, 1024);

@@ -115,6 +115,8 @@ bool WindowLoop::frame() {
         SDL_RenderPresent(window_.renderer());
         dirty_ = false;
     }
+    // The sound device opens once the first frame is on the screen (and on unmuting).
+    if (audio_ && performance_.draws() > 0) audio_->open_if_wanted();
     return true;
 }
 

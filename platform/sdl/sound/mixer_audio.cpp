@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/sound/audio_devices.h"
 #include "platform/sdl/sound/quiet_alsa.h"
 
 namespace platform {
@@ -19,7 +20,27 @@ int mixer_volume(float v) {
 }
 }  // namespace
 
-MixerAudio::MixerAudio(std::string folder) : folder_(std::move(folder)) {
+MixerAudio::MixerAudio(std::string folder) : folder_(std::move(folder)) {}
+
+void MixerAudio::open_if_wanted() {
+    if (device_ != Device::NotTried || muted_) return;
+    open_device();
+    if (device_ != Device::Open) return;
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+    apply_music_volume();
+    if (music_wanted_) start_music();
+    if (paused_) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    }
+}
+
+void MixerAudio::open_device() {
+    device_ = Device::Missing;
+    if (!any_audio_device()) {
+        std::fprintf(stderr, "parlour: no audio device (no sound card); the game plays silently\n");
+        return;
+    }
     QuietAlsa quiet;  // the failure is reported below, once
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "parlour: no audio device (%s); the game plays silently\n",
@@ -35,11 +56,11 @@ MixerAudio::MixerAudio(std::string folder) : folder_(std::move(folder)) {
         return;
     }
     Mix_AllocateChannels(16);
-    open_ = true;
+    device_ = Device::Open;
 }
 
 MixerAudio::~MixerAudio() {
-    if (!open_) return;
+    if (device_ != Device::Open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -57,7 +78,7 @@ void MixerAudio::report_once(const std::string& file, const char* what) {
 }
 
 void MixerAudio::apply_music_volume() {
-    if (open_) Mix_VolumeMusic(muted_ ? 0 : mixer_volume(music_volume_));
+    if (available()) Mix_VolumeMusic(muted_ ? 0 : mixer_volume(music_volume_));
 }
 
 void MixerAudio::set_music_volume(float volume) {
@@ -66,18 +87,26 @@ void MixerAudio::set_music_volume(float volume) {
 }
 
 void MixerAudio::play_music(const std::string& file, bool loop) {
-    if (!open_) return;
-    if (file != music_file_ || !music_) {
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS(join_path(folder_, file).c_str());
-        music_file_ = file;
+    music_wanted_ = true;
+    music_loops_ = loop;
+    if (file != music_file_ && music_) {
+        if (available()) Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    music_file_ = file;
+    if (available()) start_music();
+}
+
+void MixerAudio::start_music() {
+    if (!music_) {
+        music_ = Mix_LoadMUS(join_path(folder_, music_file_).c_str());
         if (!music_) {
-            report_once(file, "music");
+            report_once(music_file_, "music");
             return;
         }
     }
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    Mix_PlayMusic(music_, music_loops_ ? -1 : 1);
     apply_music_volume();
 }
 
@@ -92,7 +121,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
 
 void MixerAudio::play_effect(const std::string& file, bool loop, float /*pitch*/, float pan,
                              float gain) {
-    if (!open_) return;
+    if (!available()) return;
     Mix_Chunk* c = chunk(file);
     if (!c) return;
     int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -105,20 +134,22 @@ void MixerAudio::play_effect(const std::string& file, bool loop, float /*pitch*/
 }
 
 void MixerAudio::pause() {
-    if (!open_) return;
+    paused_ = true;
+    if (!available()) return;
     Mix_PauseMusic();
     Mix_Pause(-1);
 }
 
 void MixerAudio::resume() {
-    if (!open_) return;
+    paused_ = false;
+    if (!available()) return;
     Mix_ResumeMusic();
     Mix_Resume(-1);
 }
 
 void MixerAudio::set_muted(bool muted) {
     muted_ = muted;
-    if (!open_) return;
+    if (!available()) return;
     Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
     apply_music_volume();
 }

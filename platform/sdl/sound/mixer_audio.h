@@ -1,6 +1,12 @@
 // Audio with SDL2_mixer: the background music loop with its volume and one-shot effects with
 // loop, pan and gain, each effect file decoded once. Without an audio device the game plays
 // silently (said once on stderr). Music pauses while the game is in the background.
+//
+// The device is not opened when the audio is made: the game's wishes (the music, its volume,
+// mute, the background pause) are held here, and `open_if_wanted` opens the device once the
+// host has shown its first frame, so a start never waits for the sound card, and not at all
+// while the game is muted (until it is unmuted). Effects asked for before then are not heard;
+// the music starts as the device opens.
 #pragma once
 
 #include <map>
@@ -21,7 +27,11 @@ class MixerAudio : public engine::AudioService {
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    bool available() const { return open_; }
+    // Opens the device when sound is wanted and it has not been tried yet; the music asked
+    // for so far starts. Cheap once tried, or while muted.
+    void open_if_wanted();
+    // Whether the device is open.
+    bool available() const { return device_ == Device::Open; }
 
     void set_music_volume(float volume) override;  // 0..1
     void play_music(const std::string& file, bool loop) override;
@@ -36,16 +46,22 @@ class MixerAudio : public engine::AudioService {
     bool muted() const { return muted_; }
 
   private:
+    enum class Device { NotTried, Open, Missing };
+    void open_device();
+    void start_music();
     Mix_Chunk* chunk(const std::string& file);
     void apply_music_volume();
     void report_once(const std::string& file, const char* what);
 
     std::string folder_;
-    bool open_ = false;
+    Device device_ = Device::NotTried;
     bool muted_ = false;
+    bool paused_ = false;
     float music_volume_ = 1;
     Mix_Music* music_ = nullptr;
-    std::string music_file_;
+    std::string music_file_;  // the music asked for, playing once the device is open
+    bool music_loops_ = false;
+    bool music_wanted_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> reported_;
 };

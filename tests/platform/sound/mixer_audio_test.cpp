@@ -1,6 +1,7 @@
 // Audio through SDL2_mixer on SDL's dummy audio device: the music volume maps 0..1 onto the
 // mixer's range, mute and the background pause and resume the music, effects play on a
-// channel with their gain, and a file that cannot be decoded is named once.
+// channel with their gain, a file that cannot be decoded is named once, and the device opens
+// only when asked and unmuted, with the music and its state asked for before.
 #include "platform/sdl/sound/mixer_audio.h"
 
 #include <SDL.h>
@@ -27,6 +28,7 @@ class MixerAudioTest : public ::testing::Test {
 
 TEST_F(MixerAudioTest, MusicVolumeMuteAndBackgroundPause) {
     platform::MixerAudio audio(folder_);
+    audio.open_if_wanted();
     ASSERT_TRUE(audio.available());
     audio.set_music_volume(0.2f);
     audio.play_music("music.wav", true);
@@ -48,6 +50,7 @@ TEST_F(MixerAudioTest, MusicVolumeMuteAndBackgroundPause) {
 
 TEST_F(MixerAudioTest, EffectsPlayWithTheirGainAndBadFilesAreNamedOnce) {
     platform::MixerAudio audio(folder_);
+    audio.open_if_wanted();
     ASSERT_TRUE(audio.available());
     audio.play_effect("pop.wav", false, 1.0f, 0.0f, 0.5f);
     audio.play_effect("pop.wav", false, 1.0f, -1.0f, 1.0f);
@@ -66,6 +69,30 @@ TEST_F(MixerAudioTest, EffectsPlayWithTheirGainAndBadFilesAreNamedOnce) {
     EXPECT_NE(err.find("\"bad.mp3\""), std::string::npos) << err;
     EXPECT_NE(err.find("\"missing.mp3\""), std::string::npos) << err;
     EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(MixerAudioTest, TheDeviceOpensWhenAskedAndUnmutedWithWhatTheGameAskedBefore) {
+    platform::MixerAudio audio(folder_);
+    audio.set_music_volume(0.2f);
+    audio.play_music("music.wav", true);
+    audio.play_effect("pop.wav", false, 1, 0, 1);  // before the device: not heard, no error
+    EXPECT_FALSE(audio.available());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device opened before it was asked for";
+
+    audio.set_muted(true);
+    audio.pause();  // the game went to the background meanwhile
+    audio.open_if_wanted();
+    EXPECT_FALSE(audio.available()) << "opened while muted";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    audio.set_muted(false);
+    audio.open_if_wanted();
+    ASSERT_TRUE(audio.available());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "the background pause was lost";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 26);
+    audio.resume();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
 }  // namespace
