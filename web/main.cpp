@@ -6,11 +6,13 @@
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
 #include "engine/seeded_random.h"
+#include "engine/view.h"
 #include "platform/sdl/host/game_host.h"
 #include "web/browser_loop.h"
 #include "web/browser_random.h"
 #include "web/page_bridge.h"
 #include "web/page_options.h"
+#include "web/page_sound.h"
 
 int main() {
     web::PageOptions o = web::parse_page_options(web::page_query());
@@ -30,7 +32,12 @@ int main() {
     config.seed = o.seed.value_or(0);
     // Background and foreground are the tab's visibility, which the browser loop follows.
     config.lifecycle = platform::WindowLoop::Lifecycle::FromHost;
-    config.run_loop = [](platform::WindowLoop& loop) { web::run_in_browser(loop); };
+    config.run_loop = [](platform::WindowLoop& loop) {
+        web::connect_page_sound(loop);
+        web::run_in_browser(loop);
+    };
+    // The sound as the player left it on an earlier visit (the page's sound button or M).
+    config.mute = web::page_starts_muted();
     // Every image the game names, decoded ahead of need between frames, in the order of the
     // screens (the page has no threads: a little after each frame).
     config.preload_images = parlour::image_names();
@@ -40,7 +47,11 @@ int main() {
     int code = platform::run_game(
         config,
         [](engine::Services s) -> std::unique_ptr<engine::Application> {
-            return std::make_unique<parlour::GameApp>(s);
+            auto app = std::make_unique<parlour::GameApp>(s);
+            // The page makes the game's view, as a phone's glue does, titled as the page is:
+            // the window's title is the tab's, and the tab keeps the page's own.
+            app->director().set_view(std::make_unique<engine::View>(web::page_title()));
+            return app;
         },
         host, log, *random);
     // Only a failed start comes back here: a running game lives on in the page.

@@ -35,6 +35,14 @@ EM_JS(char*, js_query, (), {
     return out;
 });
 
+EM_JS(char*, js_title, (), {
+    const t = document.title;
+    const size = lengthBytesUTF8(t) + 1;
+    const out = _malloc(size);
+    stringToUTF8(t, out, size);
+    return out;
+});
+
 EM_JS(void, js_show_message, (const char* text), {
     const hook = globalThis.parlour && globalThis.parlour.showMessage;
     const t = UTF8ToString(text);
@@ -57,11 +65,20 @@ void tell_page_game_ended() {
     js_game_ended();
 }
 
-std::string page_query() {
-    char* q = js_query();
-    std::string out = q ? q : "";
-    std::free(q);
+namespace {
+std::string taken(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
     return out;
+}
+}  // namespace
+
+std::string page_title() {
+    return taken(js_title());
+}
+
+std::string page_query() {
+    return taken(js_query());
 }
 
 void show_page_message(const std::string& text) {

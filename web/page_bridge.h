@@ -28,6 +28,8 @@ class ConsoleLog : public engine::DebugLog {
 
 // The game has ended (the back key on the main screen): the page leaves.
 void tell_page_game_ended();
+// The page's own title (its <title>): the game's view takes it, so the tab keeps it.
+std::string page_title();
 // The page's address's query without its "?".
 std::string page_query();
 // Shows a message in the page in place of the game (a bad address, a failed start).

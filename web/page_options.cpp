@@ -42,6 +42,8 @@ std::string quoted(const std::string& v) {
 
 PageOptions parse_page_options(const std::string& query) {
     PageOptions o;
+    bool seen_seed = false;
+    bool seen_log = false;
     std::size_t start = 0;
     while (start <= query.size() && o.error.empty()) {
         std::size_t end = query.find('&', start);
@@ -52,7 +54,10 @@ PageOptions parse_page_options(const std::string& query) {
         std::size_t eq = pair.find('=');
         std::string key = decode(pair.substr(0, eq));
         std::string value = eq == std::string::npos ? "" : decode(pair.substr(eq + 1));
-        if (key == "seed") {
+        if ((key == "seed" && seen_seed) || (key == "log" && seen_log)) {
+            o.error = key + " is given more than once; give it once";
+        } else if (key == "seed") {
+            seen_seed = true;
             std::uint64_t seed = 0;
             const char* first = value.data();
             const char* last = first + value.size();
@@ -63,6 +68,7 @@ PageOptions parse_page_options(const std::string& query) {
             else
                 o.seed = seed;
         } else if (key == "log") {
+            seen_log = true;
             if (value == "1" || value.empty())
                 o.log = true;
             else if (value == "0")
@@ -71,6 +77,7 @@ PageOptions parse_page_options(const std::string& query) {
                 o.error = "log is 1 or 0, got " + quoted(value);
         }
     }
+    if (!o.error.empty()) return PageOptions{{}, false, o.error};
     return o;
 }
 

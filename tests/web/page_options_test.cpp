@@ -1,4 +1,5 @@
-// The page's address options: seed and log, with a clear message for a bad value.
+// The page's address options: seed and log, with a clear message for a bad or repeated value;
+// other keys ignored.
 #include "web/page_options.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,22 @@ TEST(PageOptions, SeedAndLogFromTheQuery) {
         {"seed=18446744073709551616", std::nullopt, false, "seed needs a whole number"},
         {"seed=4%00", std::nullopt, false, "seed needs a whole number"},
         {"log=yes", std::nullopt, false, "log is 1 or 0"},
+        {"seed=1&seed=1", std::nullopt, false, "seed is given more than once"},
+        {"seed=1&log=1&seed=2", std::nullopt, false, "seed is given more than once"},
+        {"log&log=0", std::nullopt, false, "log is given more than once"},
+        {"s%65ed=4&seed=5", std::nullopt, false, "seed is given more than once"},  // encoded key
+        {"seed=5&Seed=6&fbclid=a&gclid=b&seed%3D7", 5, false, ""},                 // not our keys
+        {"seed=5&ref=%ZZ%", 5, false, ""},  // a broken encoding in someone else's value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         web::PageOptions o = web::parse_page_options(c.query);
         EXPECT_EQ(o.error.rfind(c.error, 0), 0u) << o.error;
-        if (*c.error) continue;
+        if (*c.error) {
+            EXPECT_FALSE(o.seed) << "a bad query sets nothing";
+            EXPECT_FALSE(o.log);
+            continue;
+        }
         EXPECT_EQ(o.error, "");
         EXPECT_EQ(o.seed, c.seed);
         EXPECT_EQ(o.log, c.log);

@@ -1,12 +1,65 @@
 // The page around the game: the hooks the game calls (`parlour.openUrl` for its host
-// messages, `parlour.gameEnded`, `parlour.showMessage`), the browser's back as the game's back
-// key, the loading message, and the service worker that keeps the page's files for offline
-// play. A page embedding the game may replace `parlour.openUrl` before parlour.js runs.
+// messages, `parlour.gameEnded`, `parlour.showMessage`, `parlour.startsMuted` and
+// `parlour.mutedChanged`), the sound button, the browser's back as the game's back key, the
+// loading message, words for a browser that cannot run the game, and the service worker that
+// keeps the page's files for offline play. A page embedding the game may replace
+// `parlour.openUrl` before this script runs.
 "use strict";
 
 (function () {
   const canvas = document.getElementById("canvas");
   const message = document.getElementById("message");
+  const sound = document.getElementById("sound");
+
+  // What this browser lacks to run the game, in a player's words; empty when it has it all.
+  function missing() {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
+      return "parlour needs WebAssembly to run its card tricks, and this browser has it " +
+             "switched off (as some phones' lockdown or extra security modes do). Allow it for " +
+             "this page, or open the page in another browser.";
+    let gl = null;
+    try {
+      gl = document.createElement("canvas").getContext("webgl");
+    } catch (e) {}
+    if (!gl)
+      return "parlour needs WebGL to draw its cards, and this browser has it switched off or " +
+             "cannot use this device's graphics. Switch on WebGL (or hardware acceleration) in " +
+             "the browser's settings, or open the page in another browser.";
+    const lose = gl.getExtension("WEBGL_lose_context");
+    if (lose) lose.loseContext();
+    return "";
+  }
+
+  // The sound as the player left it, kept by the browser (none kept: on).
+  const MUTED_KEY = "parlour.muted";
+  function rememberedMuted() {
+    try {
+      return localStorage.getItem(MUTED_KEY) === "1";
+    } catch (e) {
+      return false;  // storage refused (a private window, say): sound on
+    }
+  }
+  function remember(m) {
+    try {
+      localStorage.setItem(MUTED_KEY, m ? "1" : "0");
+    } catch (e) {}
+  }
+  let muted = rememberedMuted();
+  function showSound() {
+    sound.setAttribute("aria-pressed", muted ? "true" : "false");
+    sound.title = muted ? "Sound is off (M)" : "Sound is on (M)";
+  }
+  showSound();
+  sound.addEventListener("click", function () {
+    if (window.Module && Module.calledRun && Module._parlour_set_muted) {
+      Module._parlour_set_muted(muted ? 0 : 1);  // the game tells back through mutedChanged
+    } else {
+      muted = !muted;  // before the game runs: it starts as chosen
+      remember(muted);
+      showSound();
+    }
+    canvas.focus();  // keys go on to the game
+  });
 
   // The browser's back is the game's back key: one history entry of our own stands in front
   // of the page, and each back that takes it away is handed to the game and put back.
@@ -37,6 +90,15 @@
     showMessage: function (text) {
       told = true;
       message.textContent = text;
+      sound.hidden = true;
+    },
+    // The sound: off at start when the player left it off; every change (the button, M) shown
+    // on the button and remembered.
+    startsMuted: function () { return muted; },
+    mutedChanged: function (m) {
+      muted = m;
+      remember(m);
+      showSound();
     },
     // Frames run and seconds of game time so far (for tests and figures).
     frames: function () { return window.Module && Module.calledRun ? Module._parlour_frames() : 0; },
@@ -58,6 +120,7 @@
     },
     onAbort: function (what) {
       message.textContent = "parlour stopped: " + what;
+      sound.hidden = true;
     },
   };
 
@@ -66,7 +129,24 @@
   // A long press opens no menu, a double tap zooms nothing.
   document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  // The game itself, where the browser can run it; a word where it cannot.
+  const lacking = missing();
+  if (lacking) {
+    told = true;
+    message.textContent = lacking;
+  } else {
+    sound.hidden = false;
+    const game = document.createElement("script");
+    game.src = "parlour.js";
+    game.async = true;
+    game.onerror = function () {
+      window.parlour.showMessage("parlour could not load its game (parlour.js): check the " +
+                                 "connection and load the page again.");
+    };
+    document.body.appendChild(game);
+  }
+
+  if (!lacking && "serviceWorker" in navigator && location.protocol !== "file:") {
     window.addEventListener("load", function () {
       navigator.serviceWorker.register("service-worker.js").catch(function (e) {
         console.warn("parlour: offline play is unavailable: " + e);

@@ -24,14 +24,15 @@ export function chromiumPath() {
   throw new Error("no Chromium on PATH (install Debian's chromium, or set PARLOUR_CHROMIUM)");
 }
 
-export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, root = pageDir } = {}) {
+// `args`: more of Chromium's switches (a browser without WebGL, say).
+export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, root = pageDir, args = [] } = {}) {
   const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
   const base = `http://127.0.0.1:${server.address().port}`;
   const browser = await launch({
     executablePath: chromiumPath(),
     viewport: { width: PHONE.width, height: PHONE.height, deviceScaleFactor },
     // As a phone's browser: no sound before the first gesture.
-    args: ["--autoplay-policy=user-gesture-required"],
+    args: ["--autoplay-policy=user-gesture-required", ...args],
   });
   const page = browser.page;
   const log = [];

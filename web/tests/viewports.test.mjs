@@ -33,6 +33,15 @@ test("the page fills each screen and maps taps to the design space", async () =>
                 `${name}: drawn at the device's pixels (${canvas.w}x${canvas.h})`);
       assert.ok(canvas.scrollW <= v.width && canvas.scrollH <= v.height, `${name}: nothing to scroll`);
 
+      // The sound button sits in a corner outside the game's picture, where it covers no button.
+      const b = await s.page.evaluate(() => {
+        const r = document.getElementById("sound").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+      });
+      const game = { tl: pagePoint(v, 0, 1024), br: pagePoint(v, 768, 0) };
+      assert.ok(b.bottom <= game.tl.y || b.left >= game.br.x || b.right <= game.tl.x || b.top >= game.br.y,
+                `${name}: the sound button (${JSON.stringify(b)}) is outside the game's picture`);
+
       // Black bars outside the design area, the game inside it.
       const picture = await s.page.screenshot();
       if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/page-${name}.png`, picture);

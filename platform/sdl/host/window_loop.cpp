@@ -50,6 +50,16 @@ void WindowLoop::enter_foreground() {
     dirty_ = true;
 }
 
+void WindowLoop::set_muted(bool muted) {
+    if (!audio_) return;
+    audio_->set_muted(muted);
+    if (muted_listener_) muted_listener_(muted);
+}
+
+bool WindowLoop::muted() const {
+    return audio_ && audio_->muted();
+}
+
 void WindowLoop::handle(const InputAction& a) {
     using K = InputAction::Kind;
     switch (a.kind) {
@@ -78,7 +88,7 @@ void WindowLoop::handle(const InputAction& a) {
             dirty_ = true;
             break;
         case K::ToggleMute:
-            if (audio_) audio_->set_muted(!audio_->muted());
+            set_muted(!muted());
             break;
         case K::Background:
             if (lifecycle_ == Lifecycle::FromWindow) enter_background();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/application.h"
 #include "platform/sdl/host/frame_clock.h"
@@ -60,6 +61,12 @@ class WindowLoop {
         else
             enter_foreground();
     }
+    // Music and effects silenced or heard again: the M key and a host's own control (the
+    // page's sound button) both come here. The choice is the game's to hold, whether or not an
+    // audio device is open; `on_muted` hears of every change, whoever made it.
+    void set_muted(bool muted);
+    bool muted() const;
+    void on_muted(std::function<void(bool)> listener) { muted_listener_ = std::move(listener); }
     // Frames run since the start (not counting those skipped in the background).
     std::uint64_t frames() const { return frames_; }
     // Game time run since the start, in seconds (whole fixed steps).
@@ -76,6 +83,7 @@ class WindowLoop {
     Performance& performance_;
     MixerAudio* audio_ = nullptr;
     AheadOfNeed* ahead_ = nullptr;
+    std::function<void(bool)> muted_listener_;
     InputTranslator input_;
     FrameClock clock_;
     Lifecycle lifecycle_ = Lifecycle::FromWindow;

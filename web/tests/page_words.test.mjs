@@ -1,0 +1,48 @@
+// A browser that cannot run the game says why, in words, instead of a blank or forever-loading
+// page: no JavaScript, no WebAssembly (as some phones' lockdown modes), no WebGL.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { startPage, sleep } from "./page_harness.mjs";
+
+const CASES = [
+  {
+    name: "no JavaScript",
+    prepare: (page) => page.send("Emulation.setScriptExecutionDisabled", { value: true }),
+    words: /needs JavaScript/,
+  },
+  {
+    name: "no WebAssembly",
+    // As a lockdown mode leaves it (Chromium's own switch for it no longer takes).
+    prepare: (page) => page.addInitScript(() => { delete globalThis.WebAssembly; }),
+    words: /needs WebAssembly/,
+  },
+  {
+    name: "no WebGL",
+    args: ["--disable-webgl", "--disable-3d-apis"],
+    words: /needs WebGL/,
+  },
+];
+
+for (const c of CASES) {
+  test(`${c.name}: the page says what is missing and starts nothing`, async () => {
+    const s = await startPage({ args: c.args || [] });
+    const fetched = [];
+    try {
+      await s.page.send("Network.enable");
+      s.page.cdp.on("Network.requestWillBeSent", (p, id) => id === s.page.sessionId && fetched.push(p.request.url));
+      if (c.prepare) await c.prepare(s.page);
+      await s.page.goto(`${s.base}/parlour.html`);
+      await sleep(1500);
+      const shot = await s.page.send("Runtime.evaluate", {
+        expression: "document.body.innerText", returnByValue: true,
+      });
+      // With scripts off the page's text is all there is to read.
+      const text = shot.result.value;
+      assert.match(text, c.words);
+      assert.doesNotMatch(text, /loading/);
+      assert.ok(!fetched.some((u) => /parlour\.(wasm|data)$/.test(u)), `nothing of the game fetched: ${fetched}`);
+    } finally {
+      await s.close();
+    }
+  });
+}
