@@ -65,8 +65,9 @@ class Session {
 
 // One page of the browser, talked to through its own session.
 export class Page {
-  constructor(cdp, sessionId, viewport) {
+  constructor(cdp, targetId, sessionId, viewport) {
     this.cdp = cdp;
+    this.targetId = targetId;
     this.sessionId = sessionId;
     this.viewport = { ...viewport };
     this.consoleListeners = [];
@@ -108,14 +109,30 @@ export class Page {
     if (r.errorText) throw new Error(`cannot open ${url}: ${r.errorText}`);
     await Promise.race([loaded, sleep(30000)]);
   }
-  async goBack() {
-    const h = await this.send("Page.getNavigationHistory");
-    if (h.currentIndex < 1) throw new Error("nothing to go back to");
-    await this.send("Page.navigateToHistoryEntry", { entryId: h.entries[h.currentIndex - 1].id });
+  // A page that is leaving (the one being navigated away from, kept in the back-forward cache
+  // until the next one commits) is no longer the tab's active page, and the Page domain
+  // refuses it ("Not attached to an active page"); asked again a moment later, the page that
+  // took its place answers.
+  async sendToActivePage(method, params) {
+    const end = Date.now() + 10000;
+    for (;;) {
+      try {
+        return await this.send(method, params);
+      } catch (e) {
+        if (!/Not attached to an active page/.test(e.message) || Date.now() > end) throw e;
+        await sleep(50);
+      }
+    }
   }
+  async goBack() {
+    const h = await this.sendToActivePage("Page.getNavigationHistory");
+    if (h.currentIndex < 1) throw new Error("nothing to go back to");
+    await this.sendToActivePage("Page.navigateToHistoryEntry", { entryId: h.entries[h.currentIndex - 1].id });
+  }
+  // The tab's address, from the browser (which knows it whichever page is active).
   async url() {
-    const h = await this.send("Page.getNavigationHistory");
-    return h.entries[h.currentIndex].url;
+    const { targetInfo } = await this.cdp.send("Target.getTargetInfo", { targetId: this.targetId });
+    return targetInfo.url;
   }
   async addInitScript(fn) {
     await this.send("Page.addScriptToEvaluateOnNewDocument", { source: `(${fn})();` });
@@ -212,7 +229,7 @@ export async function launch({ executablePath, viewport, args = [] }) {
   const { targetInfos } = await cdp.send("Target.getTargets");
   const first = targetInfos.find((t) => t.type === "page");
   const { sessionId } = await cdp.send("Target.attachToTarget", { targetId: first.targetId, flatten: true });
-  const page = new Page(cdp, sessionId, viewport);
+  const page = new Page(cdp, first.targetId, sessionId, viewport);
   await page.send("Page.enable");
   await page.send("Runtime.enable");
   await page.setViewport(viewport);
