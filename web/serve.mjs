@@ -1,5 +1,8 @@
 // Serves the built page for a player's browser: the files of one folder, nothing else, with
-// the types browsers insist on (application/wasm) and no caching of the service worker.
+// the types browsers insist on (application/wasm), each file's precompressed copy (brotli or
+// gzip, made by the build) where the browser accepts it, validators (ETag, Last-Modified) and
+// 304 answers, and no caching without asking again (the service worker's files above all).
+// Addresses of any length a browser sends are taken (a long query is an embedding site's).
 //
 // Usage: node web/serve.mjs [--root DIR] [--host ADDRESS] [--port N]
 //   (default: build/web/page on 127.0.0.1:8080; --host 0.0.0.0 lets a phone on the same
@@ -17,6 +20,15 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
   ".json": "application/json",
 };
+
+// The precompressed copies the build writes beside a file, best first.
+const ENCODINGS = [
+  { name: "br", suffix: ".br" },
+  { name: "gzip", suffix: ".gz" },
+];
+
+// Longer than any address a browser sends (Chromium's limit is 2 MB), so none gets HTTP 431.
+const MAX_HEADER_BYTES = 4 * 1024 * 1024;
 
 export function parseServeArgs(argv) {
   const o = { root: "build/web/page", host: "127.0.0.1", port: 8080 };
@@ -37,10 +49,48 @@ export function parseServeArgs(argv) {
   return o;
 }
 
+// The encodings an Accept-Encoding header takes ("br;q=1, gzip;q=0.5"; q=0 refuses one).
+export function acceptedEncodings(header) {
+  const taken = new Set();
+  for (const part of String(header || "").split(",")) {
+    const [name, ...params] = part.trim().toLowerCase().split(";");
+    const q = params.map((p) => /^\s*q=([\d.]+)\s*$/.exec(p)).find(Boolean);
+    if (name && !(q && Number(q[1]) === 0)) taken.add(name);
+  }
+  return taken;
+}
+
+// The copy to send: the best precompressed one the browser takes that is no older than the
+// file itself (a copy left over from an earlier build is never sent), else the file.
+async function representation(file, accepted) {
+  const plain = await stat(file);
+  if (!plain.isFile()) return null;
+  for (const e of ENCODINGS) {
+    if (!accepted.has(e.name)) continue;
+    try {
+      const s = await stat(file + e.suffix);
+      if (s.isFile() && s.mtimeMs >= plain.mtimeMs) return { path: file + e.suffix, size: s.size, encoding: e.name, plain };
+    } catch {}
+  }
+  return { path: file, size: plain.size, encoding: "", plain };
+}
+
+// Whether the browser's copy (its If-None-Match, or else its If-Modified-Since) is current.
+function fresh(req, etag, modified) {
+  const match = req.headers["if-none-match"];
+  if (match !== undefined)
+    return match.split(",").some((t) => {
+      t = t.trim();
+      return t === "*" || t.replace(/^W\//, "") === etag;
+    });
+  const since = Date.parse(req.headers["if-modified-since"] || "");
+  return !Number.isNaN(since) && Math.floor(modified / 1000) * 1000 <= since;
+}
+
 // Starts serving; resolves to the server once it listens (port 0 picks a free one).
 export async function serve({ root, host, port, log = true }) {
   const base = resolve(root);
-  const server = createServer(async (req, res) => {
+  const server = createServer({ maxHeaderSize: MAX_HEADER_BYTES }, async (req, res) => {
     let path;
     try {
       path = decodeURIComponent(new URL(req.url, "http://page").pathname);
@@ -58,14 +108,27 @@ export async function serve({ root, host, port, log = true }) {
       return;
     }
     try {
-      if (!(await stat(file)).isFile()) throw new Error("not a file");
-      const body = await readFile(file);
-      res.writeHead(200, {
-        "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-        "Content-Length": body.length,
+      const r = await representation(file, acceptedEncodings(req.headers["accept-encoding"]));
+      if (!r) throw new Error("not a file");
+      const tag = `"${r.size.toString(16)}-${Math.floor(r.plain.mtimeMs).toString(16)}${r.encoding ? "-" + r.encoding : ""}"`;
+      const headers = {
         "Cache-Control": "no-cache",
+        ETag: tag,
+        "Last-Modified": r.plain.mtime.toUTCString(),
+        Vary: "Accept-Encoding",
+      };
+      if (fresh(req, tag, r.plain.mtimeMs)) {
+        res.writeHead(304, headers).end();
+        return;
+      }
+      const body = req.method === "HEAD" ? undefined : await readFile(r.path);
+      res.writeHead(200, {
+        ...headers,
+        "Content-Type": TYPES[extname(file)] || "application/octet-stream",
+        "Content-Length": r.size,
+        ...(r.encoding ? { "Content-Encoding": r.encoding } : {}),
       });
-      res.end(req.method === "HEAD" ? undefined : body);
+      res.end(body);
     } catch {
       res.writeHead(404).end("not found");
     }

@@ -1,6 +1,10 @@
 // Keeps the page's files so the game plays with no network after the first visit. The build
 // writes its own name and file list below; a new build installs beside the old one, takes
 // over at once and deletes the old files, so a player never runs half of each.
+//
+// Installing asks the server about each file with the browser's own copy (cache "no-cache"):
+// what the page has just fetched comes back as "not modified" and is not fetched again, and
+// a file the new build changed comes whole.
 "use strict";
 
 const BUILD = "@PARLOUR_BUILD@";
@@ -11,7 +15,7 @@ self.addEventListener("install", function (event) {
   event.waitUntil(
     caches.open(CACHE)
       .then(function (cache) {
-        return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: "reload" }); }));
+        return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: "no-cache" }); }));
       })
       .then(function () { return self.skipWaiting(); }));
 });
@@ -34,6 +38,6 @@ self.addEventListener("fetch", function (event) {
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(
     caches.open(CACHE)
-      .then(function (cache) { return cache.match(request, { ignoreSearch: true }); })
+      .then(function (cache) { return cache.match(request, { ignoreSearch: true, ignoreVary: true }); })
       .then(function (kept) { return kept || fetch(request); }));
 });

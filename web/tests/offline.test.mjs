@@ -1,14 +1,25 @@
-// After one visit the page plays with no network: the service worker keeps its files, and a
-// new build replaces them cleanly.
+// After one visit the page plays with no network: the service worker keeps its files, fetched
+// once on that visit, and a new build replaces them cleanly.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startPage, openGame, goToTrick, waitForLine, pageDir, sleep } from "./page_harness.mjs";
 
-test("after one visit the page loads offline and plays to the grid trick's deal", async () => {
+// The files the service worker keeps, as the build named them.
+function keptFiles(root = pageDir) {
+  const worker = readFileSync(join(root, "service-worker.js"), "utf8");
+  return JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1]).concat("service-worker.js");
+}
+
+test("the first visit fetches each file once, and after it the page loads offline and plays to the grid trick's deal", async () => {
   const s = await startPage();
+  // Every byte the server sends (headers too), and each answer by file.
+  const sockets = [];
+  const answers = [];
+  s.server.on("connection", (socket) => sockets.push(socket));
+  s.server.on("request", (req, res) => res.on("finish", () => answers.push({ path: req.url.split("?")[0], status: res.statusCode })));
   try {
     await openGame(s.page, s.base);
     const kept = await s.page.evaluate(async () => {
@@ -19,6 +30,14 @@ test("after one visit the page loads offline and plays to the grid trick's deal"
     });
     for (const f of ["/parlour.html", "/parlour.js", "/parlour.wasm", "/parlour.data"])
       assert.ok(kept.includes(f), `${f} is kept (${kept})`);
+
+    const sent = sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
+    const files = keptFiles().reduce((sum, f) => sum + statSync(join(pageDir, f)).size, 0);
+    assert.ok(sent <= 1.05 * files, `the first visit took ${sent} bytes for ${files} bytes of files`);
+    for (const f of keptFiles()) {
+      const whole = answers.filter((a) => a.path === `/${f}` && a.status === 200).length;
+      assert.ok(whole <= 1, `${f} was sent ${whole} times: ${JSON.stringify(answers)}`);
+    }
 
     await s.page.setOffline(true);
     s.stopServing();  // and nothing to reach either

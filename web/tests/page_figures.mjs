@@ -1,10 +1,10 @@
-// Prints the web page's figures: its transfer size (raw and gzipped), load to first frame in
-// headless Chromium, and the CPU a second of the animated main screen costs in the browser
+// Prints the web page's figures: its transfer size (raw and as the build precompressed it), the
+// bytes a first visit takes (the page and its service worker's copy) against them, load to
+// first frame in headless Chromium, and the CPU a second of the animated main screen costs in the browser
 // (every Chromium process) beside the desktop program drawing the same screen at the same
 // size in a real window. Run by scripts/web-bench.sh, which builds both first.
 import { spawn } from "node:child_process";
-import { readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
-import { gzipSync } from "node:zlib";
+import { existsSync, readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { tmpdir } from "node:os";
 import { launch } from "./browser.mjs";
@@ -48,17 +48,54 @@ function treeCpu(root, byType = {}) {
   return total;
 }
 
+// A file's size as it is, and as its precompressed copies (none: as it is).
+const sizeOf = (f) => readFileSync(join(pageDir, f)).length;
+const copySize = (f, suffix) => (existsSync(join(pageDir, f + suffix)) ? sizeOf(f + suffix) : sizeOf(f));
+
 function transfer() {
-  console.log("== transfer size of the page");
-  let raw = 0, gz = 0;
+  console.log("== transfer size of the page (brotli and gzip: the build's precompressed copies)");
+  let raw = 0, br = 0, gz = 0;
   for (const f of readdirSync(pageDir).sort()) {
-    const body = readFileSync(join(pageDir, f));
-    const z = gzipSync(body, { level: 9 }).length;
-    raw += body.length;
-    gz += z;
-    console.log(`  ${f.padEnd(22)} ${(body.length / 1e6).toFixed(3)} MB  gzipped ${(z / 1e6).toFixed(3)} MB`);
+    if (/\.(br|gz)$/.test(f)) continue;
+    raw += sizeOf(f);
+    br += copySize(f, ".br");
+    gz += copySize(f, ".gz");
+    console.log(`  ${f.padEnd(22)} ${(sizeOf(f) / 1e6).toFixed(3)} MB  brotli ${(copySize(f, ".br") / 1e6).toFixed(3)} MB  gzip ${(copySize(f, ".gz") / 1e6).toFixed(3)} MB`);
   }
-  console.log(`  whole page             ${(raw / 1e6).toFixed(2)} MB  gzipped ${(gz / 1e6).toFixed(2)} MB`);
+  console.log(`  whole page             ${(raw / 1e6).toFixed(2)} MB  brotli ${(br / 1e6).toFixed(2)} MB  gzip ${(gz / 1e6).toFixed(2)} MB`);
+}
+
+// The first visit, counted by the server: every byte it sends (headers too) from the page's
+// address to the service worker holding its copy, against the files the worker keeps.
+async function firstVisit() {
+  const worker = readFileSync(join(pageDir, "service-worker.js"), "utf8");
+  const files = JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1]).concat("service-worker.js");
+  const raw = files.reduce((sum, f) => sum + sizeOf(f), 0);
+  const br = files.reduce((sum, f) => sum + copySize(f, ".br"), 0);
+  const gz = files.reduce((sum, f) => sum + copySize(f, ".gz"), 0);
+  const visits = [], encodings = new Set();
+  for (let i = 0; i < RUNS; ++i) {
+    const server = await serve({ root: pageDir, host: "127.0.0.1", port: 0, log: false });
+    const sockets = [];
+    server.on("connection", (socket) => sockets.push(socket));
+    server.on("request", (req) => encodings.add(req.headers["accept-encoding"] || "none"));
+    const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 3 } });
+    await browser.page.goto(`http://127.0.0.1:${server.address().port}/parlour.html`);
+    await browser.page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      return (await (await caches.open(names.find((n) => n.startsWith("parlour-")))).keys()).length;
+    });
+    visits.push(sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0));
+    await browser.close();
+    server.close();
+    server.closeAllConnections();
+  }
+  const st = stats(visits);
+  console.log(`== the first visit's bytes (${RUNS} fresh browsers; Accept-Encoding: ${[...encodings].join(" / ")})`);
+  console.log(`  the worker's files: ${(raw / 1e6).toFixed(3)} MB raw, ${(br / 1e6).toFixed(3)} MB brotli, ${(gz / 1e6).toFixed(3)} MB gzip`);
+  console.log(`  first visit: ${show({ min: st.min / 1e6, median: st.median / 1e6, max: st.max / 1e6 }, "MB", 3)}`);
+  console.log(`  ratio to the raw files ${(st.median / raw).toFixed(3)}, to the brotli copies ${(st.median / br).toFixed(3)}`);
 }
 
 async function firstFrames(base) {
@@ -129,6 +166,8 @@ const server = await serve({ root: pageDir, host: "127.0.0.1", port: 0, log: fal
 const base = `http://127.0.0.1:${server.address().port}`;
 try {
   transfer();
+  await firstVisit();
+  if (process.env.PARLOUR_BENCH_ONLY_BYTES) process.exit(0);
   await firstFrames(base);
   console.log(`== the animated main screen at ${VIEW.width} x ${VIEW.height}: CPU a second of game time (${RUNS} runs each)`);
   const web = await browserMainScreen(base);

@@ -46,7 +46,7 @@ export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, r
     await browser.close();
     stopServing();
   };
-  return { page, base, log, close, stopServing, pid: browser.pid };
+  return { page, base, log, close, stopServing, server, pid: browser.pid };
 }
 
 // Opens the page and waits for the game's first frame.
