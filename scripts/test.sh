@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the normal build and in
 # the AddressSanitizer + UndefinedBehaviorSanitizer build, with warnings as errors; then runs
-# the fuzzers for a minute, and the web page's tests in headless Chromium. A test that cannot
-# be built here (a missing dependency) fails the build, and the window tests fail without an
-# X server: nothing is silently left out.
+# the fuzzers for a minute, the web page's tests in headless Chromium, and two builds of the
+# web libraries sharing one cache. A test that cannot be built here (a missing dependency)
+# fails the build, and the window tests fail without an X server: nothing is silently left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,4 +41,7 @@ done
 if ! scripts/fuzz.sh 30; then status=1; fi
 # The web page, built from the same sources, played in headless Chromium.
 if ! scripts/web-test.sh ci; then status=1; fi
+# Two builds of the web libraries sharing a cache take turns (one build of its own, on a
+# private cache: a few minutes).
+if ! tests/web/web_deps_test.sh; then status=1; fi
 exit $status

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Builds the libraries the web page links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and FreeType)
-# for WebAssembly from Debian's own source packages, once, into a cache outside the clone that
-# later builds reuse. The cache is keyed by the package versions, the compiler and this script.
-# Prints the prefix the libraries were installed into on its last line.
+# Builds the libraries the web page links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, FreeType and
+# zlib) for WebAssembly from Debian's own source packages, once, into a cache outside the clone
+# that later builds reuse. The cache is keyed by the package versions, the compiler and this
+# script. Prints the prefix the libraries were installed into on its last line.
+#
+# Builds sharing a cache take turns: a run holds a lock on the cache from its first look to its
+# last step, so a second run waits and then uses what the first one built. A build happens in a
+# private folder and its libraries are renamed into place only when every step has succeeded;
+# a failed step prints the end of its own log.
 #
 # Usage: scripts/web-deps.sh          (the cache: $PARLOUR_WEB_CACHE, or ~/.cache/parlour-web)
 set -euo pipefail
@@ -10,7 +15,14 @@ here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=scripts/web-env.sh
 source "$here/web-env.sh"
 
-packages=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf)
+lock="$PARLOUR_WEB_CACHE/.lock"
+exec 9>>"$lock"
+if ! flock -n 9; then
+  echo "parlour: another build of the web libraries holds $lock; waiting for it to finish" >&2
+  flock 9
+fi
+
+packages=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf zlib)
 
 # A private apt configuration: Debian's source lists signed by Debian's archive keyring, with
 # their own state in the cache, so the system's lists and settings are left as they are.
@@ -48,19 +60,33 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 start=$SECONDS
-work="$PARLOUR_WEB_CACHE/work-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
+# Under the lock no other run is building: what an interrupted run left is removed.
+rm -rf "$prefix" "$PARLOUR_WEB_CACHE"/.building-*
+# This run's sources, builds and logs, and the libraries until they are whole.
+work="$PARLOUR_WEB_CACHE/.building-$key-$$"
+trap 'rm -rf "$work"' EXIT
+staged="$work/prefix"
+mkdir -p "$work" "$staged"
 jobs="$(nproc)"
 echo "parlour: building the web libraries ($(echo "$versions" | tr '\n' ' ')) into $prefix" >&2
 
+# Prints what a failed step wrote last.
+log_end() {
+  echo "parlour: $1 failed; the end of its log:" >&2
+  tail -40 "$2" >&2
+}
+
 # Fetches and unpacks one source package; prints its folder.
 unpack() {
-  local p="$1" v dir
+  local p="$1" v dir log="$work/unpack-$1.log"
   v="$(echo "$versions" | sed -n "s/^$p=//p")"
-  (cd "$work" && apt-get "${apt_opts[@]}" -qq source --download-only "$p=$v" >&2)
   dir="$work/$p"
-  (cd "$work" && dpkg-source --no-check -x "${p}_${v#*:}.dsc" "$dir" >/dev/null)
+  (cd "$work" && apt-get "${apt_opts[@]}" -q source --download-only "$p=$v" &&
+    dpkg-source --no-check -x "${p}_${v#*:}.dsc" "$dir") >"$log" 2>&1 ||
+    {
+      log_end "unpacking $p" "$log"
+      return 1
+    }
   echo "$dir"
 }
 
@@ -68,23 +94,36 @@ unpack() {
 build() {
   local name="$1" src="$2"
   shift 2
-  local t=$SECONDS
-  emcmake cmake -S "$src" -B "$work/build-$name" -G Ninja -Wno-dev \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF "$@" >"$work/build-$name.log" 2>&1 ||
-    {
-      tail -40 "$work/build-$name.log" >&2
-      return 1
-    }
-  cmake --build "$work/build-$name" -j "$jobs" >>"$work/build-$name.log" 2>&1 &&
-    cmake --install "$work/build-$name" >>"$work/build-$name.log" 2>&1 ||
-    {
-      tail -40 "$work/build-$name.log" >&2
-      return 1
-    }
+  local t=$SECONDS log="$work/build-$name.log"
+  {
+    emcmake cmake -S "$src" -B "$work/build-$name" -G Ninja -Wno-dev \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$staged" \
+      -DCMAKE_FIND_ROOT_PATH="$staged" -DCMAKE_PREFIX_PATH="$staged" \
+      -DBUILD_SHARED_LIBS=OFF "$@" &&
+      cmake --build "$work/build-$name" -j "$jobs" &&
+      cmake --install "$work/build-$name"
+  } >"$log" 2>&1 || {
+    log_end "building $name" "$log"
+    return 1
+  }
   echo "parlour:   $name in $((SECONDS - t)) s" >&2
 }
+
+# zlib, static only, with its own configure script (its CMake project builds a shared library
+# of the same name beside the static one).
+build_zlib() {
+  local src="$1" t=$SECONDS log="$work/build-zlib.log"
+  (cd "$src" && emconfigure ./configure --static --prefix="$staged" &&
+    emmake make -j "$jobs" libz.a && emmake make install) >"$log" 2>&1 ||
+    {
+      log_end "building zlib" "$log"
+      return 1
+    }
+  echo "parlour:   zlib in $((SECONDS - t)) s" >&2
+}
+
+zlib="$(unpack zlib)"
+build_zlib "$zlib"
 
 sdl="$(unpack libsdl2)"
 build SDL2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
@@ -93,7 +132,7 @@ ft="$(unpack freetype)"
 build freetype "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-sdl_dir="$prefix/lib/cmake/SDL2"
+sdl_dir="$staged/lib/cmake/SDL2"
 img="$(unpack libsdl2-image)"
 build SDL2_image "$img" -DSDL2_DIR="$sdl_dir" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
@@ -103,7 +142,7 @@ build SDL2_image "$img" -DSDL2_DIR="$sdl_dir" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAG
   -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 # SDL2_image 2.6 decodes PNG with stb_image here, yet its package file still asks for libpng.
 sed -i 's/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED/if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_BACKEND_STB AND NOT SDL2IMAGE_VENDORED/' \
-  "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
+  "$staged/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
 
 mix="$(unpack libsdl2-mixer)"
 build SDL2_mixer "$mix" -DSDL2_DIR="$sdl_dir" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
@@ -117,7 +156,9 @@ build SDL2_ttf "$ttf" -DSDL2_DIR="$sdl_dir" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VEND
   -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
   -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
 
-echo "$versions" >"$prefix/.complete"
-rm -rf "$work"
+# The package files name the folder they were installed into: the one they will live in.
+grep -rlIZ -F "$staged" "$staged" | xargs -0 -r sed -i "s|$staged|$prefix|g"
+echo "$versions" >"$staged/.complete"
+mv -T "$staged" "$prefix"
 echo "parlour: web libraries built in $((SECONDS - start)) s" >&2
 echo "$prefix"
