@@ -1,4 +1,5 @@
-// Asset folder resolution and the whole-file check of every manifest file.
+// Asset folder resolution and the whole-file check of every manifest file, the files spread
+// over the processors.
 #include "desktop/asset_check.h"
 
 #include <SDL_filesystem.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "desktop/spread_work.h"
 #include "platform/sdl/files/file_checks.h"
 #include "platform/sdl/files/file_headers.h"
 #include "platform/sdl/files/file_image_sizes.h"
@@ -26,7 +28,8 @@ namespace {
 // a side (nor beyond the loader's ceiling).
 constexpr int kArtScaleLimit = 4;
 
-// What is wrong with one file of the manifest, or empty.
+// What is wrong with one file of the manifest, or empty. An image far beyond the size the game
+// draws it at is named so before its pixels are inflated.
 std::string file_problem(const parlour::AssetEntry& a, const std::string& path) {
     std::string bytes;
     std::string problem = platform::read_whole_file(path, bytes);
@@ -37,17 +40,22 @@ std::string file_problem(const parlour::AssetEntry& a, const std::string& path) 
         return static_cast<std::uint32_t>(
             std::min<long>(long{side} * kArtScaleLimit, long{platform::kMaxImageSide}));
     };
-    problem = platform::png_problem(platform::as_bytes(bytes), platform::kMaxImageSide);
-    if (!problem.empty()) return problem;
-    std::optional<engine::Size> size = platform::png_size(platform::as_bytes(bytes));
-    if (!size) return "not a PNG file";
-    auto w = static_cast<long>(size->width), h = static_cast<long>(size->height);
-    if (w > long{limit(a.width)} || h > long{limit(a.height)})
-        return std::to_string(w) + " x " + std::to_string(h) + " pixels, far beyond the game's " +
-               std::to_string(a.width) + " x " + std::to_string(a.height) + " (at most " +
-               std::to_string(limit(a.width)) + " x " + std::to_string(limit(a.height)) + ")";
-    return {};
+    if (std::optional<engine::Size> size = platform::png_size(platform::as_bytes(bytes))) {
+        auto w = static_cast<long>(size->width), h = static_cast<long>(size->height);
+        if (w > long{limit(a.width)} || h > long{limit(a.height)})
+            return std::to_string(w) + " x " + std::to_string(h) +
+                   " pixels, far beyond the game's " + std::to_string(a.width) + " x " +
+                   std::to_string(a.height) + " (at most " + std::to_string(limit(a.width)) +
+                   " x " + std::to_string(limit(a.height)) + ")";
+    }
+    return platform::png_problem(platform::as_bytes(bytes), platform::kMaxImageSide);
 }
+
+// What the check found for one file of the manifest.
+struct Finding {
+    bool missing = false;
+    std::string problem;
+};
 
 }  // namespace
 
@@ -72,17 +80,35 @@ std::string check_assets(const std::string& folder) {
     }
     if (!S_ISDIR(st.st_mode))
         return "the asset folder " + folder + " is not a folder (give one with --assets DIR)";
-    std::vector<std::string> missing, broken;
-    for (const parlour::AssetEntry& a : parlour::asset_manifest()) {
-        std::string name(a.name);
-        std::string path = platform::join_path(folder, name);
+    std::span<const parlour::AssetEntry> manifest = parlour::asset_manifest();
+    std::vector<Finding> found(manifest.size());
+    std::vector<off_t> sizes(manifest.size(), 0);
+    for (std::size_t i = 0; i < manifest.size(); ++i) {
+        std::string path = platform::join_path(folder, std::string(manifest[i].name));
         struct stat fs {};
-        if (stat(path.c_str(), &fs) != 0 && errno == ENOENT) {
-            missing.push_back("\"" + name + "\"");
-            continue;
-        }
-        std::string problem = file_problem(a, path);
-        if (!problem.empty()) broken.push_back("\"" + name + "\": " + problem);
+        if (stat(path.c_str(), &fs) == 0)
+            sizes[i] = fs.st_size;
+        else
+            found[i].missing = errno == ENOENT;
+    }
+    // Each file is read and checked on its own: the largest first, over the processors there are.
+    std::vector<std::size_t> order(manifest.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+    spread_over_processors(order.size(), [&](std::size_t k) {
+        std::size_t i = order[k];
+        if (found[i].missing) return;
+        found[i].problem =
+            file_problem(manifest[i], platform::join_path(folder, std::string(manifest[i].name)));
+    });
+    std::vector<std::string> missing, broken;
+    for (std::size_t i = 0; i < manifest.size(); ++i) {
+        std::string name = "\"" + std::string(manifest[i].name) + "\"";
+        if (found[i].missing)
+            missing.push_back(name);
+        else if (!found[i].problem.empty())
+            broken.push_back(name + ": " + found[i].problem);
     }
     if (missing.empty() && broken.empty()) return {};
     std::string m = "the asset folder " + folder + " is incomplete:";

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,18 +100,71 @@ std::string be32(std::uint32_t v) {
             static_cast<char>(v)};
 }
 
-// One PNG chunk with its length and CRC.
-std::string chunk(const std::string& type, const std::string& body) {
+}  // namespace
+
+std::string png_chunk(const std::string& type, const std::string& body) {
     std::string typed = type + body;
     return be32(static_cast<std::uint32_t>(body.size())) + typed +
            be32(platform::crc32(platform::as_bytes(typed)));
 }
-}  // namespace
 
 std::string png_of_size(std::uint32_t w, std::uint32_t h) {
     std::string ihdr = be32(w) + be32(h) + std::string("\x08\x02\0\0\0", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
-           chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", ihdr) +
+           png_chunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + png_chunk("IEND", "");
+}
+
+std::string png_of_parts(const PngParts& p) {
+    std::string ihdr = be32(p.width) + be32(p.height);
+    for (int field : {p.bit_depth, p.colour_type, 0, 0, p.interlace})
+        ihdr += static_cast<char>(field);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + png_chunk("IHDR", ihdr) + p.before_data +
+           png_chunk("IDAT", p.data) + png_chunk("IEND", "");
+}
+
+std::string zlib_of(const std::string& raw) {
+    std::string out(compressBound(static_cast<uLong>(raw.size())), '\0');
+    uLongf size = static_cast<uLongf>(out.size());
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+              reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
+    out.resize(size);
+    return out;
+}
+
+std::string zlib_of_zeros(std::uint64_t bytes) {
+    const std::string mib(1 << 20, '\0');
+    z_stream z{};
+    deflateInit(&z, 9);
+    // Deflates `in` (and flushes as asked); what came out.
+    auto deflated = [&](const std::string& in, int flush) {
+        std::string out(deflateBound(&z, static_cast<uLong>(in.size())) + 64, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, flush);
+        out.resize(out.size() - z.avail_out);
+        return out;
+    };
+    std::uint64_t whole = bytes >> 20;
+    std::string stream = deflated("", Z_FULL_FLUSH);  // the zlib header alone
+    std::string piece = whole ? deflated(mib, Z_FULL_FLUSH) : "";
+    std::string rest = deflated(std::string(bytes & ((1 << 20) - 1), '\0'), Z_FINISH);
+    deflateEnd(&z);
+    stream.reserve(stream.size() + whole * piece.size() + rest.size());
+    for (std::uint64_t i = 0; i < whole; ++i) stream += piece;
+    // The stream's check value is that of every byte, not of the ones deflated here.
+    uLong adler = adler32(0, nullptr, 0);
+    uLong of_mib = adler32(adler, reinterpret_cast<const Bytef*>(mib.data()), 1 << 20);
+    for (std::uint64_t i = 0; i < whole; ++i) adler = adler32_combine(adler, of_mib, 1 << 20);
+    std::string tail(bytes & ((1 << 20) - 1), '\0');
+    adler =
+        adler32_combine(adler,
+                        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(tail.data()),
+                                static_cast<uInt>(tail.size())),
+                        static_cast<z_off_t>(tail.size()));
+    rest.resize(rest.size() - 4);
+    return stream + rest + be32(static_cast<std::uint32_t>(adler));
 }
 
 std::string silent_mp3(int frames) {

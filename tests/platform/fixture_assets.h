@@ -23,6 +23,24 @@ void write_file(const std::string& path, const std::string& bytes);
 // A PNG that states any size: its chunks are whole and their CRCs right, so only the size (or
 // a decoder) can tell what is wrong with it. The picture data is one empty zlib block.
 std::string png_of_size(std::uint32_t w, std::uint32_t h);
+// A PNG built by hand, every chunk's CRC right: an IHDR of these fields, the chunks given
+// (whole, from png_chunk) before the pixel data, and `data` as its one IDAT chunk's body.
+struct PngParts {
+    std::uint32_t width = 1;
+    std::uint32_t height = 1;
+    int bit_depth = 8;
+    int colour_type = 2;  // RGB
+    int interlace = 0;
+    std::string before_data;
+    std::string data;  // a zlib stream, normally
+};
+std::string png_of_parts(const PngParts& parts);
+std::string png_chunk(const std::string& type, const std::string& body);
+// `raw` as a zlib stream.
+std::string zlib_of(const std::string& raw);
+// A valid zlib stream of `bytes` zero bytes, however many, made in a moment: one piece of
+// deflated zeros that stands alone (it ends on a full flush), repeated.
+std::string zlib_of_zeros(std::uint64_t bytes);
 // `frames` silent MPEG audio frames.
 std::string silent_mp3(int frames);
 // A quiet 16-bit mono 22050 Hz tone as a WAV file, `seconds` long.

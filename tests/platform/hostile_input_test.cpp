@@ -74,6 +74,20 @@ std::vector<std::string> asset(const std::string& assets, const std::string& nam
     return {"--headless", "--script", script(fs::path(assets).parent_path(), "at 0 quit\n")};
 }
 
+// A card's rows of black RGB pixels, each with its filter byte (0).
+std::string card_rows(int rows) {
+    return std::string(static_cast<std::size_t>(rows) * (1 + 120 * 3), '\0');
+}
+// A card as the game draws it, whole but for what `change` does to its parts.
+std::string card(const std::function<void(platform_test::PngParts&)>& change) {
+    platform_test::PngParts parts;
+    parts.width = 120;
+    parts.height = 180;
+    parts.data = platform_test::zlib_of(card_rows(180));
+    change(parts);
+    return platform_test::png_of_parts(parts);
+}
+
 const std::string kNotPng = "a note the player keeps\n";
 const std::string kRecording = "# parlour input recording (replay: --headless --seed 1)\n";
 
@@ -110,6 +124,64 @@ const Row kRows[] = {
      },
      2,
      {"broken \"03.png\": a damaged IDAT chunk (its CRC does not match)"}},
+    // Chunks and CRCs whole, what they hold not: a card (120 x 180, RGB) built by hand.
+    {"random bytes as pixel data",
+     [](auto&, auto& a) {
+         std::string noise;
+         for (std::uint32_t x = 12345; noise.size() < 4000; x = x * 1103515245u + 12345u)
+             noise += static_cast<char>(x >> 24);
+         return asset(a, "01.png", card([&](auto& p) { p.data = noise; }));
+     },
+     2,
+     {"broken \"01.png\": damaged compressed pixel data ("}},
+    {"pixel data whose zlib stream is cut short",
+     [](auto&, auto& a) {
+         std::string z = platform_test::zlib_of(card_rows(180));
+         return asset(a, "01.png", card([&](auto& p) { p.data = z.substr(0, z.size() / 2); }));
+     },
+     2,
+     {"broken \"01.png\": its compressed pixel data is cut short, after "}},
+    {"half the rows",
+     [](auto&, auto& a) {
+         return asset(a, "01.png",
+                      card([&](auto& p) { p.data = platform_test::zlib_of(card_rows(90)); }));
+     },
+     2,
+     {"broken \"01.png\": its pixel data ends after 90 of its 180 rows"}},
+    {"a bad filter byte",
+     [](auto&, auto& a) {
+         std::string rows = card_rows(180);
+         rows[2 * 361] = 5;
+         return asset(a, "01.png", card([&](auto& p) { p.data = platform_test::zlib_of(rows); }));
+     },
+     2,
+     {"broken \"01.png\": a bad filter byte (5) at the start of row 3"}},
+    {"bit depth 7",
+     [](auto&, auto& a) { return asset(a, "01.png", card([&](auto& p) { p.bit_depth = 7; })); },
+     2,
+     {"broken \"01.png\": bit depth 7, which an RGB image cannot have (only 8 or 16)"}},
+    {"colour type 5",
+     [](auto&, auto& a) { return asset(a, "01.png", card([&](auto& p) { p.colour_type = 5; })); },
+     2,
+     {"broken \"01.png\": colour type 5, which PNG does not have"}},
+    {"interlace method 9",
+     [](auto&, auto& a) { return asset(a, "01.png", card([&](auto& p) { p.interlace = 9; })); },
+     2,
+     {"broken \"01.png\": interlace method 9 (PNG has only 0 and 1)"}},
+    {"a palette image without its palette",
+     [](auto&, auto& a) { return asset(a, "01.png", card([&](auto& p) { p.colour_type = 3; })); },
+     2,
+     {"broken \"01.png\": a palette image without a PLTE chunk before its pixel data"}},
+    {"a decompression bomb: 4 GiB of pixel data in a 768 x 1024 picture",
+     [](auto&, auto& a) {
+         platform_test::PngParts bomb;
+         bomb.width = 768;
+         bomb.height = 1024;
+         bomb.data = platform_test::zlib_of_zeros(std::uint64_t{4} << 30);
+         return asset(a, "MS_BG.png", platform_test::png_of_parts(bomb));
+     },
+     2,
+     {"broken \"MS_BG.png\": more pixel data than its 768 x 1024 pixels hold"}},
     {"an MP3 with garbage after its first frame",
      [](auto&, auto& a) {
          return asset(a, "mainbg.mp3", platform_test::silent_mp3(1) + std::string(500, '\x5A'));

@@ -1,15 +1,18 @@
-// PNG chunk walk, MPEG frame walk and the bounded whole-file read.
+// PNG chunk walk (the pixel data checked by png_pixels.h), MPEG frame walk and the bounded
+// whole-file read.
 #include "platform/sdl/files/file_checks.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/files/file_headers.h"
+#include "platform/sdl/files/png_pixels.h"
 
 namespace platform {
 
@@ -19,17 +22,6 @@ std::uint32_t be32(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
            std::uint32_t{p[3]};
 }
-
-constexpr std::array<std::uint32_t, 256> make_crc_table() {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[n] = c;
-    }
-    return t;
-}
-constexpr std::array<std::uint32_t, 256> kCrcTable = make_crc_table();
 
 std::string chunk_name(const unsigned char* p) {
     std::string s;
@@ -43,15 +35,15 @@ std::string chunk_name(const unsigned char* p) {
 }  // namespace
 
 std::uint32_t crc32(std::span<const unsigned char> bytes, std::uint32_t crc) {
-    std::uint32_t c = crc ^ 0xFFFFFFFFu;
-    for (unsigned char b : bytes) c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(::crc32_z(crc, bytes.data(), bytes.size()));
 }
 
 std::string png_problem(std::span<const unsigned char> b, std::uint32_t max_side) {
     if (!is_png_header(b)) return "not a PNG file";
     std::size_t pos = 8;
-    bool header = false, data = false;
+    PngHeader header;
+    bool palette = false, after_data = false;
+    std::vector<std::span<const unsigned char>> data;
     for (int index = 0;; ++index) {
         if (b.size() - pos < 12) return "cut short (it ends before its IEND chunk)";
         std::uint32_t length = be32(&b[pos]);
@@ -61,26 +53,38 @@ std::string png_problem(std::span<const unsigned char> b, std::uint32_t max_side
         std::span<const unsigned char> typed = b.subspan(pos + 4, 4 + length);
         if (crc32(typed) != be32(&b[pos + 8 + length]))
             return "a damaged " + name + " chunk (its CRC does not match)";
-        const unsigned char* body = &b[pos + 8];
+        std::span<const unsigned char> body = b.subspan(pos + 8, length);
         if (index == 0) {
             if (name != "IHDR" || length != 13) return "no IHDR chunk first";
-            std::uint32_t w = be32(body), h = be32(body + 4);
+            header = read_png_header(body.first<13>());
+            std::uint32_t w = header.width, h = header.height;
             if (w == 0 || h == 0)
                 return "an empty picture (" + std::to_string(w) + " x " + std::to_string(h) +
                        " pixels)";
             if (w > max_side || h > max_side)
                 return std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
                        std::to_string(max_side) + " a side";
-            header = true;
+            std::string problem = png_header_problem(header);
+            if (!problem.empty()) return problem;
+        } else if (name == "PLTE") {
+            if (length == 0 || length % 3 != 0 || length > 3 * 256)
+                return "a PLTE chunk of " + std::to_string(length) +
+                       " bytes (a palette is 1 to 256 colours of 3 bytes)";
+            palette = true;
         } else if (name == "IDAT") {
-            data = true;
+            if (after_data) return "its IDAT chunks apart (other chunks between them)";
+            if (png_has_palette(header) && !palette)
+                return "a palette image without a PLTE chunk before its pixel data";
+            data.push_back(body);
         } else if (name == "IEND") {
             break;
+        } else if (!data.empty()) {
+            after_data = true;
         }
         pos += 12 + length;
     }
-    if (!header || !data) return "no picture data (no IDAT chunk)";
-    return {};
+    if (data.empty()) return "no picture data (no IDAT chunk)";
+    return png_pixels_problem(header, data);
 }
 
 namespace {
