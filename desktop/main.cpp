@@ -13,6 +13,7 @@
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
 #include "desktop/asset_check.h"
+#include "desktop/end_signals.h"
 #include "desktop/options.h"
 #include "desktop/output_check.h"
 #include "platform/sdl/host/game_host.h"
@@ -21,6 +22,7 @@
 #include "platform/sdl/scripts/input_script.h"
 
 int main(int argc, char** argv) {
+    desktop::take_signals();
     std::vector<std::string> args(argv + 1, argv + argc);
     desktop::Options o = desktop::parse_options(args);
     if (!o.error.empty()) {
@@ -47,12 +49,13 @@ int main(int argc, char** argv) {
         // A recording names its seed: replaying it needs no --seed.
         if (!o.seed) o.seed = script.seed;
     }
-    std::string refused = desktop::check_outputs(o.record, o.script, config.script);
+    config.asset_folder = o.assets.value_or(desktop::default_asset_folder());
+    std::string refused =
+        desktop::check_outputs(o.record, o.script, config.script, config.asset_folder);
     if (!refused.empty()) {
         std::fprintf(stderr, "parlour: %s\n", refused.c_str());
         return 2;
     }
-    config.asset_folder = o.assets.value_or(desktop::default_asset_folder());
     std::string problem = desktop::check_assets(config.asset_folder);
     if (!problem.empty()) {
         std::fprintf(stderr, "parlour: %s\n", problem.c_str());

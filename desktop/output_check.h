@@ -11,9 +11,11 @@
 
 namespace desktop {
 
-// Empty when every output may be written; otherwise the message to print.
+// Empty when every output may be written; otherwise the message to print. No output goes into
+// the asset folder in use or over the program, however its path is spelt.
 std::string check_outputs(const std::optional<std::string>& record,
                           const std::optional<std::string>& script_path,
-                          const std::vector<platform::Command>& script);
+                          const std::vector<platform::Command>& script,
+                          const std::string& asset_folder);
 
 }  // namespace desktop

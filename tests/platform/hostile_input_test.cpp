@@ -3,12 +3,15 @@
 // that must not be destroyed, scripts that are not files, too large or full of control bytes,
 // and odd numbers and options. Each case is one row: its set-up, the command line, the exit
 // code and the words of the one message, and what must still hold afterwards (a file left as
-// it was). Rows that need a window run when a display is given.
+// it was). Rows that need a window run when a display is given; a row may signal the program
+// while it records.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +46,7 @@ struct Row {
     bool window = false;          // needs a display
     bool sound_card = false;      // opens the real audio device (none in CI)
     std::vector<std::string> never_says = {};
+    int signal = 0;  // sent once the recording's temporary file is there
 };
 
 std::string unchanged(const std::string& path, const std::string& bytes) {
@@ -86,6 +90,39 @@ std::string card(const std::function<void(platform_test::PngParts&)>& change) {
     parts.data = platform_test::zlib_of(card_rows(180));
     change(parts);
     return platform_test::png_of_parts(parts);
+}
+
+// Whether the folder holds a temporary file of `name` being written.
+bool writing(const std::string& dir, const std::string& name) {
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("." + name + ".part-", 0) == 0) return true;
+    return false;
+}
+
+// A recording a window run kept: whole, in place, nothing beside it.
+std::string kept_recording(const std::string& dir) {
+    if (read_file(dir + "/rec.txt").rfind("# parlour input recording", 0) != 0)
+        return "no recording in rec.txt";
+    return only(dir, {"rec.txt"});
+}
+
+// A process id that is no process: a child that has ended and been reaped.
+pid_t ended_process() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Asks for a screenshot at `path` of a card of the asset folder, keeping the card's bytes
+// beside the script to compare with afterwards.
+std::vector<std::string> shot_onto_card(const std::string& dir, const std::string& assets,
+                                        const std::string& path) {
+    fs::copy_file(assets + "/01.png", dir + "/card-before.png");
+    return headless(dir, "at 0 screenshot " + path + "\n");
+}
+std::string card_unchanged(const std::string& dir, const std::string& assets) {
+    return unchanged(assets + "/01.png", read_file(dir + "/card-before.png"));
 }
 
 const std::string kNotPng = "a note the player keeps\n";
@@ -249,6 +286,63 @@ const Row kRows[] = {
      1,
      {"cannot write", "none/shot.png: No such file or directory"}},
 
+    {"a screenshot over a temporary file a killed run left",
+     [](auto& d, auto&) {
+         write_file(d + "/.shot.png.part-" + std::to_string(ended_process()) + "-0", "half");
+         write_file(d + "/.shot.png.part-" + std::to_string(getpid()) + "-0", "still written");
+         return headless(d, "at 0 screenshot " + d + "/shot.png\n");
+     },
+     0,
+     {},
+     [](auto& d, auto&) {
+         return only(d, {"s.txt", "shot.png", ".shot.png.part-" + std::to_string(getpid()) + "-0"});
+     }},
+
+    // --- the game's own files --------------------------------------------------------------------
+    {"a screenshot onto a card of the asset folder",
+     [](auto& d, auto& a) { return shot_onto_card(d, a, a + "/01.png"); },
+     2,
+     {"s.txt line 1: ", "/01.png is in the asset folder ", "never goes among the game's art"},
+     card_unchanged},
+    {"a screenshot onto a card through \"..\"",
+     [](auto& d, auto& a) {
+         fs::create_directory(d + "/elsewhere");
+         std::string rel = fs::relative(a, d + "/elsewhere").string();
+         return shot_onto_card(d, a, d + "/elsewhere/" + rel + "/./01.png");
+     },
+     2,
+     {"/01.png is in the asset folder "},
+     card_unchanged},
+    {"a screenshot onto a card through a link to the asset folder",
+     [](auto& d, auto& a) {
+         fs::create_directory_symlink(a, d + "/art");
+         return shot_onto_card(d, a, d + "/art/01.png");
+     },
+     2,
+     {"/art/01.png is in the asset folder "},
+     card_unchanged},
+    {"a screenshot onto a hard link of a card",
+     [](auto& d, auto& a) {
+         fs::create_hard_link(a + "/01.png", d + "/card.png");
+         return shot_onto_card(d, a, d + "/card.png");
+     },
+     2,
+     {"card.png is the asset file \"01.png\" under another name"},
+     card_unchanged},
+    {"a screenshot onto the program",
+     [](auto& d, auto&) {
+         return headless(d, std::string("at 0 screenshot ") + PARLOUR_BINARY + "\n");
+     },
+     2,
+     {"is the parlour program itself; a screenshot never replaces it"}},
+    {"a recording into the asset folder",
+     [](auto&, auto& a) {
+         return std::vector<std::string>{"--record", a + "/rec.txt"};
+     },
+     2,
+     {"/rec.txt is in the asset folder ", "a recording never goes among the game's art"},
+     [](auto&, auto& a) { return fs::exists(a + "/rec.txt") ? "a recording in the art" : ""; }},
+
     // --- recordings ----------------------------------------------------------------------------
     {"a recording over a file that is not one",
      [](auto& d, auto&) {
@@ -292,6 +386,54 @@ const Row kRows[] = {
      0,
      true},
 
+    {"SIGHUP while recording",
+     [](auto& d, auto&) {
+         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
+     },
+     0,
+     {},
+     [](auto& d, auto&) { return kept_recording(d); },
+     -1,
+     true,
+     false,
+     {},
+     SIGHUP},
+    {"SIGQUIT while recording",
+     [](auto& d, auto&) {
+         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
+     },
+     0,
+     {},
+     [](auto& d, auto&) { return kept_recording(d); },
+     -1,
+     true,
+     false,
+     {},
+     SIGQUIT},
+    {"SIGTERM while recording",
+     [](auto& d, auto&) {
+         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
+     },
+     0,
+     {},
+     [](auto& d, auto&) { return kept_recording(d); },
+     -1,
+     true,
+     false,
+     {},
+     SIGTERM},
+    {"SIGINT while recording",
+     [](auto& d, auto&) {
+         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
+     },
+     0,
+     {},
+     [](auto& d, auto&) { return kept_recording(d); },
+     -1,
+     true,
+     false,
+     {},
+     SIGINT},
     {"no sound card",
      [](auto& d, auto&) {
          return std::vector<std::string>{"--script", script(d, "at 0.2 quit\n")};
@@ -386,7 +528,10 @@ TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
                                        : row.sound_card
                                            ? std::vector<std::string>{"-SDL_AUDIODRIVER"}
                                            : std::vector<std::string>{"SDL_AUDIODRIVER=dummy"};
-        platform_test::ProgramRun r = platform_test::run_parlour(args, env, row.file_size_limit_kb);
+        platform_test::ProgramRun r =
+            row.signal ? platform_test::run_parlour_signalled(
+                             args, env, row.signal, [&] { return writing(dir, "rec.txt"); })
+                       : platform_test::run_parlour(args, env, row.file_size_limit_kb);
         EXPECT_EQ(r.exit_code, row.exit_code) << r.err;
         if (row.exit_code != 0) {
             EXPECT_EQ(r.err.rfind("parlour: ", 0), 0u) << r.err;

@@ -1,9 +1,14 @@
 // Runs the `parlour` binary through the shell with quoted arguments.
 #include "run_program.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "fixture_assets.h"
 
@@ -28,7 +33,7 @@ ProgramRun run_parlour(const std::vector<std::string>& args, const std::vector<s
     ProgramRun r;
     if (file_size_limit_kb >= 0) {
         // The exit code comes last on the pipe: the limited shell can write no file of its own.
-        cmd = "(trap '' XFSZ; ulimit -f " + std::to_string(file_size_limit_kb) + "; " + cmd +
+        cmd = "(ulimit -f " + std::to_string(file_size_limit_kb) + "; " + cmd +
               " 2>&1 >/dev/null </dev/null; echo \"exit=$?\") | cat >" + quote(dir + "/err");
         std::system(cmd.c_str());
         r.err = read_file(dir + "/err");
@@ -44,6 +49,65 @@ ProgramRun run_parlour(const std::vector<std::string>& args, const std::vector<s
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = read_file(dir + "/out");
     r.err = read_file(dir + "/err");
+    return r;
+}
+
+ProgramRun run_parlour_signalled(const std::vector<std::string>& args,
+                                 const std::vector<std::string>& env, int signal,
+                                 const std::function<bool()>& ready) {
+    std::string dir = make_temp_folder("run");
+    std::string out = dir + "/out", err = dir + "/err";
+    std::vector<std::string> argv_strings = {PARLOUR_BINARY};
+    argv_strings.insert(argv_strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argv_strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // The environment made here: the child only redirects and runs the program.
+    std::vector<std::string> env_strings;
+    for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
+    for (const std::string& change : env) {
+        bool unset = change.rfind('-', 0) == 0;
+        std::string name = unset ? change.substr(1) : change.substr(0, change.find('='));
+        std::erase_if(env_strings,
+                      [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+        if (!unset) env_strings.push_back(change);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env_strings) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int in = open("/dev/null", O_RDONLY);
+        int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(o, 1);
+        dup2(e, 2);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    using Clock = std::chrono::steady_clock;
+    auto until = [&](double seconds, const std::function<bool()>& done) {
+        for (auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;
+             std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+            if (done()) return true;
+        return false;
+    };
+    int status = 0;
+    auto ended = [&] { return waitpid(pid, &status, WNOHANG) == pid; };
+    bool gone = false;
+    if (until(30, [&] { return (gone = ended()) || ready(); }) && !gone) {
+        kill(pid, signal);
+        gone = until(60, ended);
+    }
+    if (!gone) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ProgramRun r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = read_file(out);
+    r.err = read_file(err);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // stdout and stderr.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,15 @@ struct ProgramRun {
 
 // env: extra "NAME=value" entries; "-NAME" removes a variable. Bounded by a 60 s time-out.
 // A file size limit (in KB, as `ulimit -f`) stands in for a full disk: writes beyond it fail
-// with EFBIG; stderr still reaches the caller through a pipe, stdout is dropped.
+// with EFBIG, SIGXFSZ left as it is; stderr still reaches the caller through a pipe, stdout is
+// dropped.
 ProgramRun run_parlour(const std::vector<std::string>& args,
                        const std::vector<std::string>& env = {}, int file_size_limit_kb = -1);
+
+// The same (with no file size limit), sending the program `signal` as soon as `ready()` holds
+// (within 30 s). The exit code is 128 + the signal when a signal ended it.
+ProgramRun run_parlour_signalled(const std::vector<std::string>& args,
+                                 const std::vector<std::string>& env, int signal,
+                                 const std::function<bool()>& ready);
 
 }  // namespace platform_test

@@ -1,11 +1,13 @@
 // Temporary file beside the target, checked writes, rename into place.
 #include "platform/sdl/files/replaced_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -58,11 +60,46 @@ void ReplacedFile::discard() {
     temp_.clear();
 }
 
+namespace {
+
+// The process id in a temporary file's name ".NAME.part-PID-N" of this target, or 0.
+pid_t part_owner(std::string_view entry, std::string_view prefix) {
+    if (entry.substr(0, prefix.size()) != prefix) return 0;
+    entry.remove_prefix(prefix.size());
+    std::size_t dash = entry.find('-');
+    if (dash == std::string_view::npos) return 0;
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == s.npos;
+    };
+    if (!digits(entry.substr(0, dash)) || !digits(entry.substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(entry.substr(0, dash))));
+}
+
+// Removes the temporary files that writes of this target left when their process ended before
+// it could (killed outright): those of a process that no longer exists. A living process's
+// are its own business, whoever it is.
+void remove_left_parts(const std::filesystem::path& folder, const std::string& name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    std::string prefix = "." + name + ".part-";
+    while (dirent* e = readdir(dir)) {
+        pid_t owner = part_owner(e->d_name, prefix);
+        if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            unlinkat(dirfd(dir), e->d_name, 0);
+    }
+    closedir(dir);
+}
+
+}  // namespace
+
 bool ReplacedFile::open() {
     error_ = check_replaceable(path_, kind_);
     if (!error_.empty()) return false;
     std::filesystem::path target(path_);
     std::filesystem::path folder = target.parent_path();
+    remove_left_parts(folder, target.filename().string());
     std::string stem = "." + target.filename().string() + ".part-" + std::to_string(getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = stem + "-" + std::to_string(attempt);

@@ -1,8 +1,10 @@
 // Files the game writes for the player (screenshots, recordings) without ever destroying one:
 // the new content goes into a temporary file beside the target and is renamed into place only
 // when every byte of it was written, so a failed or interrupted write leaves the old file as
-// it was. An existing target is replaced only when it is a file of the same kind, never
-// through a symbolic link at its last step.
+// it was. The temporary file of a process killed outright stays behind until the same target
+// is written again: then every one of a process that no longer exists is removed. An existing
+// target is replaced only when it is a file of the same kind, never through a symbolic link at its
+// last step.
 #pragma once
 
 #include <string>

@@ -1,0 +1,15 @@
+// The signals a terminal or the system sends the desktop game, met as a player would want:
+// - a write past the file-size limit (`ulimit -f`) fails as on a full disk, with one message
+//   and exit code 1, where SIGXFSZ would end the game without a word;
+// - a hang-up (the terminal closed) or SIGQUIT ends the game as SIGTERM does: a window run
+//   ends at its next frame and keeps its recording; a run without a window ends at once, as
+//   the signal itself would end it. A signal the game was started with ignored (nohup) stays
+//   ignored.
+#pragma once
+
+namespace desktop {
+
+// Called first thing in main.
+void take_signals();
+
+}  // namespace desktop
