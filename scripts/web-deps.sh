@@ -128,8 +128,10 @@ build_zlib "$zlib"
 sdl="$(unpack libsdl2)"
 build SDL2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 
+# FreeType reads gzip-packed fonts through the zlib above (its own copy of zlib would clash
+# with it in the page).
 ft="$(unpack freetype)"
-build freetype "$ft" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+build freetype "$ft" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 sdl_dir="$staged/lib/cmake/SDL2"
