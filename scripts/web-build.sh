@@ -18,12 +18,17 @@ assets="$PWD/build/$preset/assets"
 source scripts/web-env.sh
 prefix="$(scripts/web-deps.sh | tail -1)"
 
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A build configured against other libraries (an older prefix) keeps their folders in its
+# cache: it starts afresh instead.
+fresh=()
+if [ "$(cat build/web/parlour-web-prefix 2>/dev/null)" != "$prefix" ]; then fresh=(--fresh); fi
+emcmake cmake "${fresh[@]}" -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DPARLOUR_HOST_ASSET_DIR="$assets" >build/web-configure.log 2>&1 ||
   {
     cat build/web-configure.log >&2
     exit 1
   }
+echo "$prefix" >build/web/parlour-web-prefix
 cmake --build build/web -j "$(nproc)"
 echo "parlour: the page is in build/web/page" >&2
