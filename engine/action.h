@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/reach.h"
 
 namespace engine {
 
@@ -24,6 +25,12 @@ public:
     virtual bool done() const = 0;
     // Total duration; repeat forever reports its inner duration.
     virtual float duration() const = 0;
+    // Seconds until it finishes (infinite for repeat forever).
+    virtual double remaining() const { return duration(); }
+    // Widens `r` with what the rest of the action may do to its node, the action starting
+    // `after` seconds from now; `started`: it is running (its start values are taken), else it
+    // starts later from wherever `r` allows. An action that cannot tell says it is unbounded.
+    virtual void reach(Reach& r, double after, bool started) const;
     Node* target() const { return target_; }
     // Marks the action stopped (stop_all_actions from inside a callback): a sequence or repeat
     // that is part-way through a step goes no further.

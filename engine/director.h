@@ -76,6 +76,13 @@ public:
     // --- drawing ---------------------------------------------------------------------------
     // The running scene's visible content in drawing order.
     void collect_draw_list(std::vector<DrawItem>& out) const;
+    // Seconds of game time from now during which the frames surely change nothing drawn
+    // inside `seen` (scene coordinates): 0 when the next frame may, infinite when nothing is
+    // due at all. Input can change anything at any time; a host wakes for it regardless.
+    double still_seconds(const Rect& seen) const;
+    // The same as a count of the next frames of `step` seconds (at most `at_most`): a timer
+    // or an instant effect due in the k-th frame leaves k - 1 still ones before it.
+    int still_steps(const Rect& seen, double step, int at_most) const;
 
 private:
     struct Claim;

@@ -21,6 +21,7 @@ namespace engine {
 
 class Action;
 struct DrawItem;
+struct Reach;
 struct Touch;
 
 using TimerId = std::uint64_t;
@@ -94,6 +95,9 @@ public:
     void run_action(std::unique_ptr<Action> action);
     void stop_all_actions();
     std::size_t number_of_running_actions() const;
+    // Widens `r` (the node as it stands) with what this node's running actions may still do
+    // to it; false when none is running.
+    bool reach_of_actions(Reach& r) const;
 
     // --- timers (stop while the director is paused; die with the node) ---------------------
     TimerId schedule_once(std::function<void()> callback, float delay);
@@ -101,6 +105,8 @@ public:
     void unschedule(TimerId id);
     bool is_scheduled(TimerId id) const;
     std::size_t number_of_timers() const;  // one-shot timers not yet fired, repeating ones
+    // Seconds of frame time until this node's next timer fires (infinite without timers).
+    double seconds_to_next_timer() const;
 
     // --- input -----------------------------------------------------------------------------
     void add_touch_listener(TouchListener listener);

@@ -6,6 +6,7 @@
 // erased when the walk ends.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/action.h"
 #include "engine/node.h"
@@ -48,6 +49,16 @@ std::size_t Node::number_of_running_actions() const {
     return static_cast<std::size_t>(
         std::count_if(impl_->actions.begin(), impl_->actions.end(),
                       [](const Impl::ActionSlot& s) { return !s.dead; }));
+}
+
+bool Node::reach_of_actions(Reach& r) const {
+    bool any = false;
+    for (const Impl::ActionSlot& slot : impl_->actions) {
+        if (slot.dead) continue;
+        slot.action->reach(r, 0, true);
+        any = true;
+    }
+    return any;
 }
 
 // --- timers --------------------------------------------------------------------------------
@@ -98,6 +109,13 @@ bool Node::is_scheduled(TimerId id) const {
 std::size_t Node::number_of_timers() const {
     return static_cast<std::size_t>(std::count_if(impl_->timers.begin(), impl_->timers.end(),
                                                   [](const auto& t) { return !t->dead; }));
+}
+
+double Node::seconds_to_next_timer() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& t : impl_->timers)
+        if (!t->dead) next = std::min(next, std::max(0.0, t->interval - t->elapsed));
+    return next;
 }
 
 // --- frame walks ---------------------------------------------------------------------------
