@@ -88,6 +88,9 @@ class ProbeLayer : public engine::Layer {
         };
         add_touch_listener(std::move(l));
         set_keyboard_enabled(true);
+        // A timer every frame keeps the loop stepping at 60 frames a second, as on a busy
+        // screen: these tests count frames as time (a still probe would let it sleep).
+        schedule([] {}, 1.0f / 60.0f);
         return true;
     }
     void on_key_released(engine::KeyCode key) override { keys.push_back(key); }

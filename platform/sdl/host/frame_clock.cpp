@@ -11,7 +11,8 @@ void FrameClock::reset(double now) {
 }
 
 int FrameClock::steps_due(double now) {
-    double elapsed = std::clamp(now - last_, 0.0, max_catch_up_);
+    double elapsed = std::clamp(now - last_, 0.0, max_catch_up_ + allowance_);
+    allowance_ = 0;
     last_ = now;
     carry_ += elapsed;
     // A hair of tolerance, so 60 steps fit in 60 intervals of real time despite rounding.

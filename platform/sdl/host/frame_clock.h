@@ -1,7 +1,8 @@
 // Fixed steps from real time: the window's frame loop runs the game in steps of the
 // director's animation interval (1/60 s), as many as real time has made due. After a stall
 // (a slow frame, a debugger, a return from the background) at most `max_catch_up` seconds are
-// made up, so a resume never fast-forwards the animations.
+// made up, so a resume never fast-forwards the animations; a sleep the loop chose itself (a
+// still picture) is made up whole on waking.
 #pragma once
 
 namespace platform {
@@ -16,6 +17,8 @@ class FrameClock {
     int steps_due(double now);
     // Seconds from `now` until the next step is due (0 when one is due already).
     double seconds_until_next(double now) const;
+    // The next `steps_due` may make up this many seconds more than a stall would.
+    void allow_catch_up(double seconds) { allowance_ = seconds > 0 ? seconds : 0; }
     double step() const { return step_; }
 
   private:
@@ -23,6 +26,7 @@ class FrameClock {
     double max_catch_up_;
     double last_ = 0;
     double carry_ = 0;
+    double allowance_ = 0;
 };
 
 }  // namespace platform

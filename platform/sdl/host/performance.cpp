@@ -26,6 +26,11 @@ void Performance::run_due_commands() {
         script_[next_++].execute(*this);
 }
 
+std::uint64_t Performance::steps_to_next_command() const {
+    if (next_ >= script_.size()) return UINT64_MAX;
+    return script_[next_].frame > frame_ ? script_[next_].frame - frame_ : 0;
+}
+
 void Performance::live(Command::Kind kind, engine::Vec2 point) {
     Command c;
     c.kind = kind;

@@ -31,6 +31,8 @@ class Performance : public CommandTarget {
     // Runs the script's commands due at the current frame.
     void run_due_commands();
     bool script_finished() const { return next_ >= script_.size(); }
+    // Steps from now until the script's next command is due (a very large number when none).
+    std::uint64_t steps_to_next_command() const;
     // Live input at the current frame: dispatched now and recorded.
     void live(Command::Kind kind, engine::Vec2 point = {});
     // One fixed step of the director (its animation interval) and the frame count.

@@ -99,7 +99,22 @@ void WindowLoop::handle(const InputAction& a) {
     }
 }
 
+bool WindowLoop::run_step() {
+    performance_.run_due_commands();
+    if (performance_.ended()) return false;
+    performance_.step();
+    return !performance_.ended();
+}
+
 bool WindowLoop::frame() {
+    int steps = 0;
+    if (!background_) {
+        steps = clock_.steps_due(now_seconds());
+        // Steps slept through (a still stretch) come first: input arriving now lands on the
+        // frame it arrives at, as when every frame runs.
+        for (; steps > 1; --steps)
+            if (!run_step()) return false;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.windowID != window_.id()) continue;
@@ -111,13 +126,7 @@ bool WindowLoop::frame() {
     }
     if (background_) return true;
     ++frames_;
-    int steps = clock_.steps_due(now_seconds());
-    for (int i = 0; i < steps; ++i) {
-        performance_.run_due_commands();
-        if (performance_.ended()) return false;
-        performance_.step();
-        if (performance_.ended()) return false;
-    }
+    if (steps > 0 && !run_step()) return false;
     // A still picture is not drawn again (an idle screen costs next to nothing): only a frame
     // whose calls differ from those on the screen is drawn and presented.
     if ((steps > 0 || dirty_) && (performance_.prepare_frame() || dirty_)) {
@@ -128,6 +137,26 @@ bool WindowLoop::frame() {
     // The sound device opens once the first frame is on the screen (and on unmuting).
     if (audio_ && performance_.draws() > 0) audio_->open_if_wanted();
     return true;
+}
+
+int WindowLoop::still_steps() const {
+    // Images still to make ahead of need want the time between frames; a redraw that is due
+    // (an exposed window) wants the next frame.
+    if (background_ || dirty_ || (ahead_ && !ahead_->finished())) return 0;
+    constexpr int kMostStill = 600;  // wakes every ten seconds at the most
+    engine::Size design = window_.mapping().design();
+    int still = app_.director().still_steps({0, 0, design.width, design.height},
+                                            performance_.step_seconds(), kMostStill);
+    std::uint64_t command = performance_.steps_to_next_command();
+    return command < static_cast<std::uint64_t>(still) ? static_cast<int>(command) : still;
+}
+
+double WindowLoop::seconds_to_sleep() {
+    if (background_) return 0;
+    double now = now_seconds();
+    double still = still_steps() * performance_.step_seconds();
+    clock_.allow_catch_up(still);
+    return clock_.seconds_until_next(now) + still;
 }
 
 void WindowLoop::work_ahead(double seconds) {
@@ -141,10 +170,11 @@ void WindowLoop::wait_for_next_frame() {
     }
     // A millisecond is kept for the events and the step's own start.
     work_ahead(clock_.seconds_until_next(now_seconds()) - 0.001);
-    // Blocks on the event queue until the next step is due, waking at once for input. The wait
-    // is rounded up to whole milliseconds: waking a little late costs nothing (the step waits
-    // for the next frame anyway), waking early would only come back here for a second wait.
-    double wait = clock_.seconds_until_next(now_seconds());
+    // Blocks on the event queue until the next step is due (or the one after a still
+    // stretch), waking at once for input. The wait is rounded up to whole milliseconds: waking
+    // a little late costs nothing (the step waits for the next frame anyway), waking early
+    // would only come back here for a second wait.
+    double wait = seconds_to_sleep();
     if (wait <= 0) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
 }

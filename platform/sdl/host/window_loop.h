@@ -5,7 +5,14 @@
 // events.
 //
 // `frame()` is the one frame step both hosts share: the desktop loop calls it and then waits
-// (`run`), a browser page calls it at each animation frame and paces itself. Work ahead of
+// (`run`), a browser page calls it at each animation frame and paces itself.
+//
+// A still picture lets the loop sleep longer than a step: when nothing due can change what is
+// on the screen for the next k steps (the director's still time, within the design rectangle,
+// which is all the game draws into), the loop may sleep through them, waking at once for
+// input and other events, and in time for the step after them; waking, it runs the steps it
+// slept through before anything else, so the timeline is the one every frame would make, and
+// a change is presented on the step it is due, as when every frame runs. Work ahead of
 // need (images made into textures before a screen shows them) fills the time between frames:
 // the desktop's wait does it before it sleeps; a browser page calls `work_ahead` after each
 // frame.
@@ -35,9 +42,13 @@ class WindowLoop {
     // One frame: pending events, the steps due, a draw and present when the picture changed.
     // False once the game should end.
     bool frame();
-    // Works ahead of need while time is left, then sleeps until the next step is due or an
-    // event arrives (the desktop's pacing).
+    // Works ahead of need while time is left, then sleeps until the next step is due (or the
+    // step after a still stretch) or an event arrives (the desktop's pacing).
     void wait_for_next_frame();
+    // After a frame: the seconds until the next frame can change the picture (the next step,
+    // or the first one after the still steps), which the loop may sleep, waking for events;
+    // the clock then makes them up on waking. 0 in the background.
+    double seconds_to_sleep();
     // What is done ahead of need between frames (none: nothing is).
     void set_ahead_of_need(AheadOfNeed* ahead) { ahead_ = ahead; }
     // Up to `seconds` of work ahead of need (not in the background).
@@ -74,6 +85,8 @@ class WindowLoop {
 
   private:
     void handle(const InputAction& action);
+    bool run_step();
+    int still_steps() const;
     void enter_background();
     void enter_foreground();
     static double now_seconds();

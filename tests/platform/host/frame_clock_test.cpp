@@ -37,6 +37,15 @@ TEST(FrameClock, StepsFollowRealTimeAndAStallIsClamped) {
     EXPECT_EQ(total, 60);
 }
 
+TEST(FrameClock, ASleepTheLoopChoseIsMadeUpWholeOnce) {
+    const double f = 1.0 / 60.0;
+    platform::FrameClock clock(f, 0.1);
+    clock.reset(0);
+    clock.allow_catch_up(2.0);
+    EXPECT_EQ(clock.steps_due(1.5 + 1e-6), 90) << "woken early by input: what has passed";
+    EXPECT_EQ(clock.steps_due(6.5), 6) << "the allowance is for one wake only";
+}
+
 TEST(FrameClock, TellsHowLongToSleep) {
     platform::FrameClock clock(0.02, 0.1);
     clock.reset(10);

@@ -1,7 +1,8 @@
 // The still-picture rule through the real frame loop in a real window: a scene whose only
 // running actions move and pulse an image far outside the design rectangle presents nothing
-// after its first frame, and a visible change after that still stretch (a timer moving an
-// image in view) is presented in the very frame whose step makes it.
+// after its first frames, the loop sleeps through that still stretch instead of waking every
+// step, and a visible change after it (a timer moving an image in view) is presented in the
+// very frame whose step makes it, on time.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -117,11 +118,17 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         };
         std::vector<Frame> frames;
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (app.director().game_time() < kChangeAt + 0.3 &&
-               std::chrono::steady_clock::now() < end) {
+        auto start = std::chrono::steady_clock::now();
+        double presented_at = 0;  // seconds after the start
+        while (app.layer->changed_at_frame == 0 && std::chrono::steady_clock::now() < end) {
             std::uint64_t step = p.frame(), draws = p.draws();
             ASSERT_TRUE(loop.frame());
             frames.push_back({step + 1, p.frame(), p.draws() != draws});
+            if (app.layer->changed_at_frame) {
+                presented_at =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                break;
+            }
             loop.wait_for_next_frame();
         }
         OutOfSightLayer* layer = app.layer;
@@ -130,6 +137,10 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         EXPECT_GT(layer->trailer->position().x, 1e7f);
 
         ASSERT_FALSE(frames.empty());
+        // Awake for the first frames, while the trailer crosses the picture, then asleep until
+        // the change (a few more wakes for the window's own events at most).
+        EXPECT_LE(frames.size(), 12u) << "the loop woke for still steps";
+        EXPECT_LT(presented_at, kChangeAt + 0.1) << "the change came late";
         EXPECT_TRUE(frames.front().presented) << "the first frame shows the picture";
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const Frame& f = frames[i];
