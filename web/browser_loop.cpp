@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cstdint>
@@ -19,12 +20,45 @@ platform::WindowLoop* running = nullptr;
 // Of each animation frame (1/60 s), the part the frame and the work ahead of need may fill:
 // the rest is the browser's own (compositing, input, the page's scripts).
 constexpr double kFrameBudgetMs = 10.0;
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// Asleep: the main loop paused, a timer set to resume it.
+bool sleeping = false;
+long wake_timer = 0;
+
+void stop_sleeping() {
+    if (!sleeping) return;
+    sleeping = false;
+    emscripten_clear_timeout(wake_timer);
+}
+
+void wake() {
+    if (!sleeping || !running) return;
+    stop_sleeping();
+    if (!running->in_background()) emscripten_resume_main_loop();
+}
+
+void wake_on_timer(void*) {
+    wake();
+}
+
+int SDLCALL wake_on_event(void*, SDL_Event*) {
+    wake();
+    return 1;
+}
 
 void animation_frame(void* arg) {
     auto* loop = static_cast<platform::WindowLoop*>(arg);
     double start = emscripten_get_now();
     if (loop->frame()) {
         loop->work_ahead((kFrameBudgetMs - (emscripten_get_now() - start)) / 1000.0);
+        // Woken a frame early, the browser's next animation frame comes before the step due.
+        double sleep_ms = loop->seconds_to_sleep() * 1000.0 - kFrameMs;
+        if (sleep_ms > kFrameMs) {
+            sleeping = true;
+            emscripten_pause_main_loop();
+            wake_timer = emscripten_set_timeout(wake_on_timer, sleep_ms, nullptr);
+        }
         return;
     }
     emscripten_cancel_main_loop();
@@ -35,9 +69,11 @@ void animation_frame(void* arg) {
 EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     if (!running) return EM_FALSE;
     if (e->hidden) {
+        stop_sleeping();
         running->set_background(true);
         emscripten_pause_main_loop();
     } else {
+        stop_sleeping();
         emscripten_resume_main_loop();
         running->set_background(false);
     }
@@ -49,6 +85,7 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*)
 [[noreturn]] void run_in_browser(platform::WindowLoop& loop) {
     running = &loop;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
+    SDL_AddEventWatch(wake_on_event, nullptr);
     // 0 frames a second: the browser's animation frames; true: the caller's stack stays.
     emscripten_set_main_loop_arg(animation_frame, &loop, 0, EM_TRUE);
     __builtin_unreachable();

@@ -3,6 +3,11 @@
 // background (the frame loop stops, the music pauses) and shown again its foreground; the
 // browser's back, through the page's history, is the back key; when the game ends the loop
 // stops and the page leaves.
+//
+// A still picture asks for no animation frames at all: when nothing due can change it for a
+// while (WindowLoop::seconds_to_sleep), the loop pauses and a timer resumes it a frame before
+// the step that may change it; any event SDL takes in (a touch, a key, the window's own)
+// resumes it at once. Waking, the loop runs the steps slept through first.
 #pragma once
 
 namespace platform {

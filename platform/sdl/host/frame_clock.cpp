@@ -21,6 +21,11 @@ int FrameClock::steps_due(double now) {
     return steps;
 }
 
+int FrameClock::steps_pending(double now) const {
+    double elapsed = std::clamp(now - last_, 0.0, max_catch_up_ + allowance_);
+    return static_cast<int>((carry_ + elapsed + 1e-9) / step_);
+}
+
 double FrameClock::seconds_until_next(double now) const {
     double pending = carry_ + std::max(0.0, now - last_);
     return std::max(0.0, step_ - pending);

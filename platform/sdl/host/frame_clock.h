@@ -17,6 +17,8 @@ class FrameClock {
     int steps_due(double now);
     // Seconds from `now` until the next step is due (0 when one is due already).
     double seconds_until_next(double now) const;
+    // The whole steps `steps_due(now)` would give, without taking them.
+    int steps_pending(double now) const;
     // The next `steps_due` may make up this many seconds more than a stall would.
     void allow_catch_up(double seconds) { allowance_ = seconds > 0 ? seconds : 0; }
     double step() const { return step_; }

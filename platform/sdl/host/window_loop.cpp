@@ -24,7 +24,9 @@ WindowLoop::WindowLoop(engine::Application& app, GameWindow& window, Performance
 }
 
 double WindowLoop::game_seconds() const {
-    return static_cast<double>(performance_.frame()) * performance_.step_seconds();
+    std::uint64_t steps = performance_.frame();
+    if (!background_) steps += static_cast<std::uint64_t>(clock_.steps_pending(now_seconds()));
+    return static_cast<double>(steps) * performance_.step_seconds();
 }
 
 double WindowLoop::now_seconds() {

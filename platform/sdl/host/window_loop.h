@@ -80,7 +80,9 @@ class WindowLoop {
     void on_muted(std::function<void(bool)> listener) { muted_listener_ = std::move(listener); }
     // Frames run since the start (not counting those skipped in the background).
     std::uint64_t frames() const { return frames_; }
-    // Game time run since the start, in seconds (whole fixed steps).
+    // Game time since the start, in seconds (whole fixed steps): those run, and those due now
+    // that the next frame runs (a loop asleep on a still picture runs them on waking). The
+    // background adds none.
     double game_seconds() const;
 
   private:

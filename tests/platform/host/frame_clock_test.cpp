@@ -42,6 +42,7 @@ TEST(FrameClock, ASleepTheLoopChoseIsMadeUpWholeOnce) {
     platform::FrameClock clock(f, 0.1);
     clock.reset(0);
     clock.allow_catch_up(2.0);
+    EXPECT_EQ(clock.steps_pending(1.0 + 1e-6), 60) << "told, not taken";
     EXPECT_EQ(clock.steps_due(1.5 + 1e-6), 90) << "woken early by input: what has passed";
     EXPECT_EQ(clock.steps_due(6.5), 6) << "the allowance is for one wake only";
 }
