@@ -55,6 +55,9 @@ void WindowLoop::enter_foreground() {
 void WindowLoop::set_muted(bool muted) {
     if (!audio_) return;
     audio_->set_muted(muted);
+    // Unmuted after the first frame: the device opens now, even while the loop sleeps on a
+    // still picture (a page's button is no event of the game's).
+    if (performance_.draws() > 0) audio_->open_if_wanted();
     if (muted_listener_) muted_listener_(muted);
 }
 
