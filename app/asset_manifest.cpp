@@ -128,7 +128,26 @@ constexpr AssetEntry kAssets[] = {
     {"mainbg.mp3", AssetKind::Sound, 0, 0},
 };
 
+// clang-format off
+constexpr BackdropEntry kBackdrops[] = {
+    {"loading_screen_bg.png", "loading_screen_bg_backdrop.png"},  // the starry night
+    {"MS_BG.png",             "MS_BG_backdrop.png"},              // the stage, curtains, floor
+    {"LS_BG.png",             "LS_BG_backdrop.png"},              // the starry damask
+    {"play_screen_BG.png",    "play_screen_BG_backdrop.png"},     // the table's wood rail
+};
+// clang-format on
+
 }  // namespace
+
+std::span<const BackdropEntry> backdrops() {
+    return kBackdrops;
+}
+
+const BackdropEntry* find_backdrop(std::string_view background) {
+    for (const BackdropEntry& b : kBackdrops)
+        if (b.background == background) return &b;
+    return nullptr;
+}
 
 std::span<const AssetEntry> asset_manifest() {
     return kAssets;

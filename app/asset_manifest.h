@@ -23,6 +23,29 @@ struct AssetEntry {
 };
 
 std::span<const AssetEntry> asset_manifest();
+
+// A backdrop: art of its own that continues a full-screen background past the design
+// rectangle to the window's edges, drawn where the window's shape leaves bars. The files are
+// optional: an asset folder without them shows black bars.
+struct BackdropEntry {
+    std::string_view background;  // the image it continues (several may share a backdrop)
+    std::string_view file;        // the backdrop's own file
+};
+
+// Where every backdrop lies, in design units: an envelope centred on the design rectangle
+// that fills any window from a tall phone (9 : 21) to the same phone turned (21 : 9), so
+// 16 : 9 desktops too.
+inline constexpr float kBackdropLeft = -816, kBackdropBottom = -384;
+inline constexpr float kBackdropWidth = 2400, kBackdropHeight = 1792;
+// Backdrops are drawn at half a pixel a design unit: soft scenery, a small page.
+inline constexpr int kBackdropPixelsWide = 1200, kBackdropPixelsHigh = 896;
+
+inline constexpr engine::Rect kBackdropArea{kBackdropLeft, kBackdropBottom, kBackdropWidth,
+                                            kBackdropHeight};
+
+std::span<const BackdropEntry> backdrops();
+// The backdrop of a background image, or null when it has none.
+const BackdropEntry* find_backdrop(std::string_view background);
 const AssetEntry* find_asset(std::string_view name);
 // The file names of every image, in the manifest's order (the order of the screens).
 std::vector<std::string> image_names();

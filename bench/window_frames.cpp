@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,10 @@ class Game {
         performance_ = std::make_unique<platform::Performance>(
             *app_, window.renderer(), *textures_, [w] { return w->mapping(); },
             platform::parse_script(script, "moment").commands);
+        std::map<std::string, platform::Backdrop> backdrops;
+        for (const parlour::BackdropEntry& b : parlour::backdrops())
+            backdrops[std::string(b.background)] = {std::string(b.file), parlour::kBackdropArea};
+        performance_->set_backdrops(platform::Backdrops(std::move(backdrops)));
     }
     ~Game() {
         loop_.reset();
@@ -204,8 +209,6 @@ Cost run_game_frames(Game& g, std::vector<RecordedFrame>& record) {
 // copies, present; then waiting for the next frame's time.
 Cost run_plain_frames(platform::GameWindow& window, const std::vector<RecordedFrame>& frames) {
     SDL_Renderer* r = window.renderer();
-    platform::PixelRect vp = window.mapping().viewport();
-    SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
     double c0 = cpu_seconds(), w0 = wall_seconds();
     double next = w0;
     for (const RecordedFrame& f : frames) {
@@ -216,8 +219,9 @@ Cost run_plain_frames(platform::GameWindow& window, const std::vector<RecordedFr
             SDL_RenderSetClipRect(r, nullptr);
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
-            SDL_RenderSetClipRect(r, &clip);
             for (const platform::DrawCall& c : f.calls) {
+                // The design rectangle's, or a bar's for a backdrop.
+                SDL_RenderSetClipRect(r, &c.clip);
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 if (c.index_count > 0)
                     SDL_RenderGeometry(r, c.texture, f.vertices.data() + c.first_vertex,

@@ -110,6 +110,18 @@ std::string check_assets(const std::string& folder) {
         else if (!found[i].problem.empty())
             broken.push_back(name + ": " + found[i].problem);
     }
+    // The backdrops are optional (without them the bars stay black); one that is there must be
+    // a sound PNG like any other image.
+    for (const parlour::BackdropEntry& b : parlour::backdrops()) {
+        const parlour::AssetEntry a{b.file, parlour::AssetKind::Image, parlour::kBackdropPixelsWide,
+                                    parlour::kBackdropPixelsHigh};
+        std::string name(a.name);
+        std::string path = platform::join_path(folder, name);
+        struct stat fs {};
+        if (stat(path.c_str(), &fs) != 0 && errno == ENOENT) continue;
+        std::string problem = file_problem(a, path);
+        if (!problem.empty()) broken.push_back("\"" + name + "\": " + problem);
+    }
     if (missing.empty() && broken.empty()) return {};
     std::string m = "the asset folder " + folder + " is incomplete:";
     if (!missing.empty()) {

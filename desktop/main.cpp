@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
     // Every image the game names, decoded ahead of need in the manifest's order (the order of
     // the screens).
     config.preload_images = parlour::image_names();
+    // The backdrops over the bars, where the asset folder has them.
+    for (const parlour::BackdropEntry& b : parlour::backdrops())
+        config.backdrops[std::string(b.background)] = {std::string(b.file), parlour::kBackdropArea};
     config.headless = o.headless;
     config.fullscreen = o.fullscreen;
     config.mute = o.mute;

@@ -38,7 +38,8 @@ const char* usage_text() {
            "  --assets DIR       the folder of the game's images and sounds\n"
            "  --seed N           a seeded random source (a reproducible performance)\n"
            "  --fullscreen       start in fullscreen (F11 toggles it)\n"
-           "  --size WxH         the window size in points, e.g. 600x800\n"
+           "  --size WxH         the window size in points, e.g. 600x800 (headless: the\n"
+           "                     screenshots' size in pixels)\n"
            "  --mute             start with the sound off (M toggles it)\n"
            "  --log              the game's debug log on stderr\n"
            "  --headless         no window and no audio: fixed 1/60 s steps, as fast as possible\n"
@@ -125,9 +126,12 @@ Options parse_options(const std::vector<std::string>& args) {
     }
     if (o.error.empty() && o.headless && o.record)
         o.error = "--record records a player's input and needs a window, not --headless";
-    if (o.error.empty() && o.headless && (o.fullscreen || o.size))
-        o.error = std::string(o.fullscreen ? "--fullscreen" : "--size") +
-                  " needs a window, not --headless";
+    if (o.error.empty() && o.headless && o.fullscreen)
+        o.error = "--fullscreen needs a window, not --headless";
+    // A headless picture is held whole in memory: at most 4096 x 4096 (64 MB).
+    if (o.error.empty() && o.headless && o.size && (o.size->width > 4096 || o.size->height > 4096))
+        o.error = "--size is at most 4096x4096 headless, got " + std::to_string(o.size->width) +
+                  "x" + std::to_string(o.size->height);
     return o;
 }
 

@@ -41,6 +41,9 @@ int main() {
     // Every image the game names, decoded ahead of need between frames, in the order of the
     // screens (the page has no threads: a little after each frame).
     config.preload_images = parlour::image_names();
+    // The backdrops over the bars, where the asset folder has them.
+    for (const parlour::BackdropEntry& b : parlour::backdrops())
+        config.backdrops[std::string(b.background)] = {std::string(b.file), parlour::kBackdropArea};
 
     web::PageHostMessages host;
     web::ConsoleLog log(o.log);

@@ -215,14 +215,14 @@ TEST(AssetGenerator, TwoRunsGiveIdenticalBytes) {
     ASSERT_EQ(status_a, 0);
     ASSERT_EQ(status_b, 0);
     size_t files = 0;
-    for (const AssetEntry& e : parlour::asset_manifest()) {
+    for (const AssetEntry& e : parlour::art::generated_files()) {
         const std::vector<unsigned char> first = read_bytes(fs::path(a) / e.name);
         EXPECT_FALSE(first.empty()) << e.name;
         EXPECT_TRUE(first == read_bytes(fs::path(b) / e.name)) << e.name << " differs";
         ++files;
     }
     EXPECT_EQ(size_t(std::distance(fs::directory_iterator(a), fs::directory_iterator())), files)
-        << "the generator wrote files the manifest does not name";
+        << "the generator wrote files the manifest and its backdrops do not name";
     fs::remove_all(a);
     fs::remove_all(b);
 }

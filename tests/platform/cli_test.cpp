@@ -1,5 +1,7 @@
 // The `parlour` program from the outside: every kind of bad input gives one clear message and
-// exit code 2 before anything runs; headless runs write their screenshots and replay exactly.
+// exit code 2 before anything runs; headless runs write their screenshots and replay exactly,
+// and a headless picture of a phone's shape shows the backdrop in its bars.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +48,8 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
     std::filesystem::copy(assets_, broken);
     platform_test::write_file(broken + "/loding.png", "not a picture");
     platform_test::write_file(broken + "/mainbg.mp3", "RIFF....WAVE");
+    // The backdrops are optional, but one that is there is checked like any image.
+    platform_test::write_file(broken + "/MS_BG_backdrop.png", "not a picture");
     std::filesystem::remove(broken + "/01.png");
 
     struct Case {
@@ -67,7 +71,9 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
         {{"--assets", ""}, {"--assets needs a non-empty path"}},
         {{"--help=yes"}, {"--help takes no value"}},
         {{"--headless", "--record", "r.txt"}, {"--record", "needs a window"}},
-        {{"--headless", "--size", "600x800"}, {"--size needs a window"}},
+        {{"--headless", "--fullscreen"}, {"--fullscreen needs a window"}},
+        {{"--headless", "--size", "5000x800"},
+         {"--size is at most 4096x4096 headless", "5000x800"}},
         {{"--script", folder_ + "/none.txt"}, {"cannot read the script", "none.txt"}},
         {{"--headless", "--script", bad_script}, {"bad.txt line 2:", "'touch' takes two numbers"}},
         {{"--headless", "--assets", folder_ + "/nowhere"}, {"nowhere does not exist"}},
@@ -75,7 +81,8 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
          {"incomplete", missing, "missing: \"MS_BG.png\", \"Button_Click.mp3\""}},
         {{"--headless", "--assets", broken, "--script", good_script},
          {broken, "missing: \"01.png\"", "broken \"loding.png\": not a PNG file",
-          "broken \"mainbg.mp3\": not an MP3 file"}},
+          "broken \"mainbg.mp3\": not an MP3 file",
+          "broken \"MS_BG_backdrop.png\": not a PNG file"}},
     };
     for (const Case& c : kCases) {
         std::string shown;
@@ -141,6 +148,58 @@ TEST_F(Program, TheGamesOwnAssetsPassTheWholeFileCheck) {
         run_parlour({"--headless", "--script", script("q.txt", "at 0 quit\n")}, kNoDisplay);
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_TRUE(r.err.empty()) << r.err;
+}
+
+// The colour of a pixel of a PNG (0xRRGGBB), after it was loaded.
+struct Png {
+    SDL_Surface* s = nullptr;
+    explicit Png(const std::string& path) {
+        if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+            s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Png() { SDL_FreeSurface(s); }
+    std::uint32_t at(int x, int y) const {
+        auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
+    }
+};
+
+TEST_F(Program, APhoneShapedPictureShowsTheBackdropInItsBarsAndThePictureAsBefore) {
+    auto shot = [&](const std::string& tag, const std::string& size, const std::string& assets) {
+        std::vector<std::string> args{
+            "--headless",
+            "--seed",
+            "3",
+            "--size",
+            size,
+            "--script",
+            script(tag + ".txt", "at 0.5 screenshot " + folder_ + "/" + tag + ".png\n")};
+        if (!assets.empty()) args.insert(args.end(), {"--assets", assets});
+        platform_test::ProgramRun r = run_parlour(args, kNoDisplay);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        return folder_ + "/" + tag + ".png";
+    };
+    // 390 x 844: the design rectangle is 390 x 520 at y 162, with bars above and below.
+    const Png tall(shot("tall", "390x844", "")), design(shot("design", "390x520", ""));
+    const Png bare(shot("bare", "390x844", assets_));  // an art folder without backdrops
+    ASSERT_TRUE(tall.s && design.s && bare.s);
+    ASSERT_EQ(tall.s->h, 844);
+    int black = 0, changed = 0;
+    for (int y = 0; y < 844; ++y)
+        for (int x = 0; x < 390; ++x) {
+            if (y >= 162 && y < 682)
+                changed += tall.at(x, y) != design.at(x, y - 162) ? 1 : 0;
+            else
+                black += tall.at(x, y) == 0 ? 1 : 0;
+        }
+    EXPECT_EQ(black, 0) << "black pixels in the bars";
+    EXPECT_EQ(changed, 0) << "pixels of the design rectangle that differ from the same picture "
+                             "without bars";
+    EXPECT_EQ(bare.at(200, 50), 0u);
+    EXPECT_EQ(bare.at(200, 800), 0u);
 }
 
 }  // namespace

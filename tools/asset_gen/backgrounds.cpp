@@ -5,21 +5,19 @@
 #include "tools/asset_gen/frames.h"
 #include "tools/asset_gen/paint.h"
 #include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/scenery.h"
 
 namespace parlour::art {
 
-namespace {
-
 using namespace palette;
 
-void night_gradient(cairo_t* cr, int w, int h, double cx, double cy) {
+void night_gradient(cairo_t* cr, int, int h, double cx, double cy) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, h * 0.85);
     cairo_pattern_add_color_stop_rgb(p, 0, kViolet.r * 0.8, kViolet.g * 0.8, kViolet.b * 0.8);
     cairo_pattern_add_color_stop_rgb(p, 0.45, kPlum.r, kPlum.g, kPlum.b);
     cairo_pattern_add_color_stop_rgb(p, 1, kNight.r * 0.6, kNight.g * 0.6, kNight.b * 0.6);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_fill(cr);
+    cairo_paint(cr);
     cairo_pattern_destroy(p);
 }
 
@@ -37,6 +35,8 @@ void stars(cairo_t* cr, int w, int h, std::uint32_t seed, int count) {
         }
     }
 }
+
+namespace {
 
 // A gold double rule close round the whole picture with a star at each corner.
 void gold_frame(cairo_t* cr, int w, int h) {
@@ -62,6 +62,8 @@ void gold_frame(cairo_t* cr, int w, int h) {
         }
     cairo_restore(cr);
 }
+
+}  // namespace
 
 void vignette(cairo_t* cr, int w, int h, double strength) {
     cairo_pattern_t* p =
@@ -119,11 +121,10 @@ void curtain(cairo_t* cr, int w, bool left, int folds) {
     cairo_restore(cr);
 }
 
-void valance(cairo_t* cr, int w, double depth) {
+void valance(cairo_t* cr, int w, double depth, int first_swag, int last_swag) {
     cairo_save(cr);
-    const int swags = 5;
-    const double sw = double(w) / swags;
-    for (int i = 0; i < swags; ++i) {
+    const double sw = double(w) / kValanceSwags;
+    for (int i = first_swag; i <= last_swag; ++i) {
         const double a = i * sw;
         cairo_move_to(cr, a, 0);
         cairo_line_to(cr, a + sw, 0);
@@ -140,13 +141,11 @@ void valance(cairo_t* cr, int w, double depth) {
         gold_source(cr, depth * 0.5 - 7, depth * 0.5 + 7);
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, 0, 0, w, 14);
+    cairo_rectangle(cr, first_swag * sw, 0, (last_swag + 1 - first_swag) * sw, 14);
     gold_source(cr, 0, 14);
     cairo_fill(cr);
     cairo_restore(cr);
 }
-
-}  // namespace
 
 double curtain_width(double y) {
     // Wide at the rail, narrowest round the tie-back (y 392 to 528, where Play rocks), wider
@@ -219,46 +218,54 @@ void paint_main_background(cairo_t* cr, int w, int h, std::string_view) {
     }
     curtain(cr, w, true, 3);
     curtain(cr, w, false, 3);
-    valance(cr, w, 90);
+    valance(cr, w, 90, 0, kValanceSwags - 1);
     vignette(cr, w, h, 0.45);
 }
 
-void paint_selection_background(cairo_t* cr, int w, int h, std::string_view) {
-    night_gradient(cr, w, h, w / 2.0, h * 0.4);
-    // Damask: a lattice of faint diamonds with suit pips at the crossings.
+void damask(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t seed) {
+    // A lattice of faint diamonds with suit pips at the crossings, on a fixed grid so that
+    // any part of it joins any other; every other row is offset by half a step.
     const double step = 64;
     cairo_save(cr);
-    for (double y = -step; y < h + step; y += step)
-        for (double x = -step; x < w + step; x += step) {
-            const double ox = (int(y / step) % 2) ? step / 2 : 0;
-            cairo_move_to(cr, x + ox, y - step / 2);
-            cairo_line_to(cr, x + ox + step / 2, y);
-            cairo_line_to(cr, x + ox, y + step / 2);
-            cairo_line_to(cr, x + ox - step / 2, y);
+    const int row0 = int(std::floor(y0 / step)) - 1, col0 = int(std::floor(x0 / step)) - 1;
+    for (int i = row0; i * step < y1 + step; ++i)
+        for (int j = col0; j * step < x1 + step; ++j) {
+            const double y = i * step, x = j * step + ((i & 1) ? step / 2 : 0);
+            cairo_move_to(cr, x, y - step / 2);
+            cairo_line_to(cr, x + step / 2, y);
+            cairo_line_to(cr, x, y + step / 2);
+            cairo_line_to(cr, x - step / 2, y);
             cairo_close_path(cr);
         }
     set_rgb(cr, kGold, 0.10);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    Scatter s(37);
-    for (double y = 0; y < h + step; y += step)
-        for (double x = 0; x < w + step; x += step) {
-            const double ox = (int(y / step) % 2) ? step / 2 : 0;
-            star_path(cr, x + ox, y, 4 + s.next() * 2, 1.8);
+    Scatter s(seed);
+    for (int i = row0 + 1; i * step < y1 + step; ++i)
+        for (int j = col0 + 1; j * step < x1 + step; ++j) {
+            const double y = i * step, x = j * step + ((i & 1) ? step / 2 : 0);
+            star_path(cr, x, y, 4 + s.next() * 2, 1.8);
             set_rgb(cr, kGold, 0.16);
             cairo_fill(cr);
         }
     cairo_restore(cr);
+}
+
+void paint_selection_background(cairo_t* cr, int w, int h, std::string_view) {
+    night_gradient(cr, w, h, w / 2.0, h * 0.4);
+    damask(cr, 0, 0, w, h, 37);
     stars(cr, w, h, 41, 40);
     vignette(cr, w, h, 0.55);
     gold_frame(cr, w, h);
 }
 
-void paint_table_background(cairo_t* cr, int w, int h, std::string_view) {
-    // Dark wood rail.
-    cairo_rectangle(cr, 0, 0, w, h);
+void table_wood(cairo_t* cr, int h) {
     vertical_source(cr, 0, h, Rgb{0.22, 0.10, 0.06}, Rgb{0.12, 0.05, 0.03});
-    cairo_fill(cr);
+    cairo_paint(cr);
+}
+
+void paint_table_background(cairo_t* cr, int w, int h, std::string_view) {
+    table_wood(cr, h);
     // The baize, its edge a gold rule on the thin rail.
     const double rail = kTableRail;
     rounded_rect(cr, rail, rail, w - 2 * rail, h - 2 * rail, 28);

@@ -23,8 +23,11 @@ bool write_png(const AssetEntry& entry, const std::string& path, std::string* er
         *error = "no drawing for " + std::string(entry.name);
         return false;
     }
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+    // Backdrops are scenery without holes: no alpha channel to store.
+    bool backdrop = false;
+    for (const BackdropEntry& b : backdrops()) backdrop = backdrop || b.file == entry.name;
+    cairo_surface_t* surface = cairo_image_surface_create(
+        backdrop ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
     // A button's art in the middle of its touch box (whole pixels: the margins are even).
     const ArtSize art = art_size(entry);
@@ -71,9 +74,16 @@ bool write_mp3(const AssetEntry& entry, const std::string& path, std::string* er
 
 }  // namespace
 
+std::vector<AssetEntry> generated_files() {
+    std::vector<AssetEntry> files(asset_manifest().begin(), asset_manifest().end());
+    for (const BackdropEntry& b : backdrops())
+        files.push_back({b.file, AssetKind::Image, kBackdropPixelsWide, kBackdropPixelsHigh});
+    return files;
+}
+
 std::vector<std::string> uncovered_assets() {
     std::vector<std::string> missing;
-    for (const AssetEntry& e : asset_manifest()) {
+    for (const AssetEntry& e : generated_files()) {
         const bool covered = e.kind == AssetKind::Image ? find_painter(e.name) != nullptr
                                                         : find_synth(e.name) != nullptr;
         if (!covered) missing.emplace_back(e.name);
@@ -88,7 +98,7 @@ bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string
 }
 
 bool generate_all(const std::string& dir, int threads, std::vector<std::string>* errors) {
-    const std::span<const AssetEntry> all = asset_manifest();
+    const std::vector<AssetEntry> all = generated_files();
     // The music takes longest; start it first so it does not finish last.
     std::vector<const AssetEntry*> order;
     for (const AssetEntry& e : all) order.push_back(&e);

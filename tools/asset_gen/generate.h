@@ -8,13 +8,17 @@
 
 namespace parlour::art {
 
+// The files the generator makes: every file of the manifest, then the backdrops (as images
+// of their pixel size).
+std::vector<AssetEntry> generated_files();
+
 // Manifest names that have no drawing or synthesiser (empty when all are covered).
 std::vector<std::string> uncovered_assets();
 
 // Makes one asset file in `dir`; false with a message in `error` when it cannot.
 bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error);
 
-// Makes every asset with `threads` workers; the messages of any failures go to `errors`.
+// Makes every generated file with `threads` workers; the messages of any failures go to `errors`.
 bool generate_all(const std::string& dir, int threads, std::vector<std::string>* errors);
 
 }  // namespace parlour::art

@@ -96,6 +96,6 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("asset_gen: %zu files in %s in %.2f s (%d threads)\n",
-                parlour::asset_manifest().size(), dir.c_str(), seconds, threads);
+                parlour::art::generated_files().size(), dir.c_str(), seconds, threads);
     return ok ? 0 : 1;
 }

@@ -19,6 +19,12 @@ void paint_main_background(cairo_t* cr, int w, int h, std::string_view name);
 void paint_selection_background(cairo_t* cr, int w, int h, std::string_view name);
 void paint_table_background(cairo_t* cr, int w, int h, std::string_view name);
 
+// Backdrops: each background continued past its picture's edges (backdrops.cpp).
+void paint_loading_backdrop(cairo_t* cr, int w, int h, std::string_view name);
+void paint_stage_backdrop(cairo_t* cr, int w, int h, std::string_view name);
+void paint_selection_backdrop(cairo_t* cr, int w, int h, std::string_view name);
+void paint_table_backdrop(cairo_t* cr, int w, int h, std::string_view name);
+
 // Figures and decoration (figures.cpp).
 void paint_magician(cairo_t* cr, int w, int h, std::string_view name);
 void paint_top_hat(cairo_t* cr, int w, int h, std::string_view name);

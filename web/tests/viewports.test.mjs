@@ -1,6 +1,6 @@
 // The page fills phone screens and a landscape desktop window alike: the canvas at the
-// device's pixels, the whole design area shown with black bars, and a tap landing on the
-// design point under the finger.
+// device's pixels, the whole design area shown with the backdrop round it, and a tap landing
+// on the design point under the finger.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
@@ -42,7 +42,7 @@ test("the page fills each screen and maps taps to the design space", async () =>
       assert.ok(b.bottom <= game.tl.y || b.left >= game.br.x || b.right <= game.tl.x || b.top >= game.br.y,
                 `${name}: the sound button (${JSON.stringify(b)}) is outside the game's picture`);
 
-      // Black bars outside the design area, the game inside it.
+      // The backdrop outside the design area (backdrop.test.mjs looks closer), the game inside.
       const picture = await s.page.screenshot();
       if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/page-${name}.png`, picture);
       const shot = decodePng(picture);
@@ -54,8 +54,9 @@ test("the page fills each screen and maps taps to the design space", async () =>
       const inside = pagePoint(v, 384, 512);
       assert.ok(pixel(inside.x, inside.y).some((c) => c > 20), `${name}: the game shows in the middle`);
       const corner = pagePoint(v, 0, 1024);
-      if (corner.x >= 2) assert.deepEqual(pixel(corner.x / 2, v.height / 2), [0, 0, 0], `${name}: a bar at the side`);
-      if (corner.y >= 2) assert.deepEqual(pixel(v.width / 2, corner.y / 2), [0, 0, 0], `${name}: a bar at the top`);
+      const lit = (c) => c.some((v) => v > 8);
+      if (corner.x >= 2) assert.ok(lit(pixel(corner.x / 2, v.height / 2)), `${name}: the backdrop at the side`);
+      if (corner.y >= 2) assert.ok(lit(pixel(v.width / 2, corner.y / 2)), `${name}: the backdrop at the top`);
 
       const from = s.log.length;
       if (v.mouse) {

@@ -114,12 +114,25 @@ void DrawListRenderer::cull(const PixelBox& clip) {
 }
 
 void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pixel,
-                            const std::vector<engine::DrawItem>& items) {
+                            const std::vector<engine::DrawItem>& items, const SDL_Rect& clip,
+                            const std::vector<SDL_Rect>& bars) {
+    const std::size_t backdrops_from =
+        bars.empty() || backdrops_.empty() ? items.size() : backdrops_.first_shown(items, textures);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
         const Prepared& p = prepared_[i];
+        if (i >= backdrops_from)
+            for (const BarCopy& c : backdrops_.copies(item, textures, to_pixel, bars)) {
+                DrawCall call;
+                call.texture = c.texture;
+                call.blend = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+                call.dst = c.dst;
+                call.clip = c.clip;
+                plan_.calls.push_back(call);
+            }
         if (!p.drawn) continue;
         DrawCall call;
+        call.clip = clip;
         call.dst = {p.copy.x, p.copy.y, p.copy.w, p.copy.h};
         call.angle = p.copy.angle;
         call.flip_vertical = p.copy.flip_vertical;
@@ -170,7 +183,12 @@ void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pix
 }
 
 void DrawListRenderer::issue(SDL_Renderer* r) const {
+    SDL_Rect clip{};
     for (const DrawCall& c : plan_.calls) {
+        if (!(clip == c.clip)) {
+            clip = c.clip;
+            SDL_RenderSetClipRect(r, &clip);
+        }
         SDL_SetTextureBlendMode(c.texture, c.blend);
         SDL_SetTextureScaleMode(c.texture, c.scale);
         if (c.index_count > 0) {
@@ -196,7 +214,8 @@ void DrawListRenderer::plan_frame(TextureCache& textures, const ViewMapping& map
     const engine::Affine to_pixel = mapping.design_to_pixel();
     prepare(textures, to_pixel, items);
     cull({vp.x, vp.y, vp.x + vp.w, vp.y + vp.h});
-    plan(textures, to_pixel, items);
+    plan(textures, to_pixel, items, {vp.x, vp.y, vp.w, vp.h},
+         bars_around(vp, mapping.drawable_width(), mapping.drawable_height()));
 }
 
 void DrawListRenderer::issue_frame(SDL_Renderer* r) const {
@@ -205,8 +224,6 @@ void DrawListRenderer::issue_frame(SDL_Renderer* r) const {
     SDL_RenderClear(r);
     const PixelRect& vp = plan_.viewport;
     if (vp.w <= 0 || vp.h <= 0) return;
-    SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
-    SDL_RenderSetClipRect(r, &clip);
     issue(r);
     SDL_RenderSetClipRect(r, nullptr);
 }

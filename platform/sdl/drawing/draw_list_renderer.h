@@ -2,7 +2,8 @@
 // and the headless offscreen surface. Sprites and labels go through SDL_RenderCopyExF (the
 // affine is decomposed into scale, rotation and translation; skew, which only a rotated child
 // of a non-uniformly scaled parent has, is dropped); the radial indicator alone is drawn as
-// textured triangles. Everything is clipped to the design rectangle; the bars stay black.
+// textured triangles. Everything is clipped to the design rectangle; the bars stay black but
+// where a drawn image has a backdrop (backdrop.h), which covers them.
 // Only what can be seen is drawn: items wholly outside the design rectangle or wholly under an
 // opaque image drawn later are skipped, and opaque images are copied without blending (the
 // same pixels either way).
@@ -14,6 +15,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
+#include "platform/sdl/drawing/backdrop.h"
 #include "platform/sdl/drawing/frame_plan.h"
 #include "platform/sdl/drawing/occlusion.h"
 #include "platform/sdl/drawing/texture_cache.h"
@@ -34,6 +36,8 @@ CopyPlacement place_copy(const engine::Affine& content_to_pixel, engine::Size co
 
 class DrawListRenderer {
   public:
+    // The backdrops drawn over the bars (none: the bars stay black).
+    void set_backdrops(Backdrops backdrops) { backdrops_ = std::move(backdrops); }
     // Clears the drawable to black, then draws the items inside the mapping's viewport:
     // `plan_frame`, then `issue_frame`.
     void draw(SDL_Renderer* renderer, TextureCache& textures, const ViewMapping& mapping,
@@ -64,9 +68,11 @@ class DrawListRenderer {
                  const std::vector<engine::DrawItem>& items);
     void cull(const PixelBox& clip);
     void plan(TextureCache& textures, const engine::Affine& to_pixel,
-              const std::vector<engine::DrawItem>& items);
+              const std::vector<engine::DrawItem>& items, const SDL_Rect& clip,
+              const std::vector<SDL_Rect>& bars);
     void issue(SDL_Renderer* renderer) const;
 
+    Backdrops backdrops_;
     std::vector<Prepared> prepared_;
     Occlusion occlusion_;
     int skipped_ = 0;

@@ -30,6 +30,7 @@ struct DrawCall {
     double angle = 0;
     bool flip_vertical = false;
     int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+    SDL_Rect clip{};  // the design rectangle, or for a backdrop one bar
     bool operator==(const DrawCall&) const = default;
 };
 

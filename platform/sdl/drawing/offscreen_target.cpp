@@ -7,10 +7,11 @@
 
 namespace platform {
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::open(engine::Size design, std::string& error) {
+std::unique_ptr<OffscreenTarget> OffscreenTarget::open(engine::Size design, engine::Size picture,
+                                                       std::string& error) {
     std::unique_ptr<OffscreenTarget> t(new OffscreenTarget());
-    int w = static_cast<int>(std::lround(design.width));
-    int h = static_cast<int>(std::lround(design.height));
+    int w = static_cast<int>(std::lround(picture.width));
+    int h = static_cast<int>(std::lround(picture.height));
     t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!t->surface_) {
         error = std::string("cannot make the offscreen surface: ") + SDL_GetError();
@@ -21,7 +22,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::open(engine::Size design, std:
         error = std::string("cannot draw offscreen: ") + SDL_GetError();
         return nullptr;
     }
-    t->mapping_ = ViewMapping(design, design, design);
+    t->mapping_ = ViewMapping(picture, picture, design);
     return t;
 }
 

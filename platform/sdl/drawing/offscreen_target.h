@@ -1,5 +1,6 @@
-// The headless drawing target: an offscreen SDL surface at the design size with SDL's
-// software renderer. The same drawing code as the window draws into it.
+// The headless drawing target: an offscreen SDL surface at the design size (or a size of its
+// own, the design shown whole in it as in a window) with SDL's software renderer. The same
+// drawing code as the window draws into it.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,12 @@ namespace platform {
 
 class OffscreenTarget {
   public:
-    static std::unique_ptr<OffscreenTarget> open(engine::Size design, std::string& error);
+    static std::unique_ptr<OffscreenTarget> open(engine::Size design, std::string& error) {
+        return open(design, design, error);
+    }
+    // A picture of its own size, the design rectangle shown whole in it with bars round it.
+    static std::unique_ptr<OffscreenTarget> open(engine::Size design, engine::Size picture,
+                                                 std::string& error);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -63,6 +65,33 @@ void request_context(const engine::GLContextAttrs& a) {
         if (bits > 0) SDL_GL_SetAttribute(attr, bits);
 }
 
+// The backdrops whose files the asset folder holds.
+Backdrops present_backdrops(const HostConfig& config) {
+    std::map<std::string, Backdrop> present;
+    for (const auto& [image, b] : config.backdrops) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(std::filesystem::path(config.asset_folder) / b.file,
+                                             ec))
+            present.emplace(image, b);
+    }
+    return Backdrops(std::move(present));
+}
+
+// The images to decode ahead: the game's, then the backdrops that are there.
+std::vector<std::string> ahead_of_need(const HostConfig& config) {
+    std::vector<std::string> names = config.preload_images;
+    std::vector<std::string> files;
+    for (const auto& [image, b] : config.backdrops) {
+        std::error_code ec;
+        if (std::find(files.begin(), files.end(), b.file) == files.end() &&
+            std::filesystem::is_regular_file(std::filesystem::path(config.asset_folder) / b.file,
+                                             ec))
+            files.push_back(b.file);
+    }
+    names.insert(names.end(), files.begin(), files.end());
+    return names;
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "parlour: %s\n", message.c_str());
     return 1;
@@ -103,14 +132,21 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
 
     std::string error;
     if (config.headless) {
-        std::unique_ptr<OffscreenTarget> target = OffscreenTarget::open(design, error);
+        engine::Size picture = design;
+        if (config.window_size)
+            picture = {static_cast<float>(config.window_size->width),
+                       static_cast<float>(config.window_size->height)};
+        std::unique_ptr<OffscreenTarget> target = OffscreenTarget::open(design, picture, error);
         if (!target) return fail(error);
-        ImagePreloader preloader(config.asset_folder, config.preload_images);
+        ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
         TextureCache textures(target->renderer(), config.asset_folder, &text, &preloader);
         AheadOfNeed ahead(preloader, textures);
         ViewMapping mapping = target->mapping();
         Performance p(
             *app, target->renderer(), textures, [mapping] { return mapping; }, config.script);
+        p.set_backdrops(present_backdrops(config));
+        // A picture of a size of its own is taken whole, bars and all.
+        p.set_whole_screenshots(config.window_size.has_value());
         while (true) {
             p.run_due_commands();
             if (p.ended() || p.script_finished()) break;
@@ -130,13 +166,14 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     GameWindow::Options options{title, design, config.window_size, config.fullscreen};
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return fail(error);
-    ImagePreloader preloader(config.asset_folder, config.preload_images);
+    ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
     TextureCache textures(window->renderer(), config.asset_folder, &text, &preloader);
     AheadOfNeed ahead(preloader, textures);
     GameWindow* w = window.get();
     Performance p(
         *app, window->renderer(), textures, [w] { return w->mapping(); }, config.script,
         recorder.get());
+    p.set_backdrops(present_backdrops(config));
     WindowLoop loop(*app, *window, p, mixer.get(), config.lifecycle);
     loop.set_ahead_of_need(&ahead);
     if (config.run_loop)

@@ -4,10 +4,12 @@
 //
 // Headless runs have no window and no audio device: they step at fixed 1/60 s as fast as the
 // machine allows, draw only when a screenshot is due, and end after the last script command.
+// Their picture is the design size, or the window size when one is given.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 
 #include "engine/application.h"
 #include "engine/services.h"
+#include "platform/sdl/drawing/backdrop.h"
 #include "platform/sdl/host/game_window.h"
 #include "platform/sdl/host/window_loop.h"
 #include "platform/sdl/scripts/input_script.h"
@@ -26,11 +29,15 @@ struct HostConfig {
     bool headless = false;
     bool fullscreen = false;
     bool mute = false;
+    // The window's size; headless, the size of the picture screenshots take.
     std::optional<WindowSize> window_size;
     std::vector<Command> script;
     // Images to decode ahead of need, in the order the game will want them (names in the
     // asset folder); the window shows the first frame without waiting for them.
     std::vector<std::string> preload_images;
+    // Backdrops over the bars, by the image each continues; those whose file is not in the
+    // asset folder are left out (the bars stay black), and the others are decoded ahead.
+    std::map<std::string, Backdrop> backdrops;
     std::string record_path;  // empty: no recording
     std::uint64_t seed = 0;   // written into a recording's header
     // Drives the window's frame loop: empty runs it to the end here (the desktop); a browser

@@ -83,7 +83,13 @@ void Performance::key_back() {
 void Performance::screenshot(const std::string& file) {
     draw();
     ViewMapping m = mapping_();
-    std::string error = save_screenshot(renderer_, m.viewport(), m.design(), file);
+    PixelRect area = m.viewport();
+    engine::Size size = m.design();
+    if (whole_screenshots_) {
+        area = {0, 0, m.drawable_width(), m.drawable_height()};
+        size = {static_cast<float>(area.w), static_cast<float>(area.h)};
+    }
+    std::string error = save_screenshot(renderer_, area, size, file);
     has_drawn_ = false;  // the window draws its next frame again, whatever it shows
     if (!error.empty()) {
         std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",

@@ -28,6 +28,11 @@ class Performance : public CommandTarget {
                 std::function<ViewMapping()> mapping, std::vector<Command> script = {},
                 InputRecorder* recorder = nullptr);
 
+    // The backdrops drawn over the bars.
+    void set_backdrops(Backdrops backdrops) { drawer_.set_backdrops(std::move(backdrops)); }
+    // Screenshots of the whole picture, bars and backdrops too, at its size (else the design
+    // rectangle at the design size).
+    void set_whole_screenshots(bool whole) { whole_screenshots_ = whole; }
     // Runs the script's commands due at the current frame.
     void run_due_commands();
     bool script_finished() const { return next_ >= script_.size(); }
@@ -79,6 +84,7 @@ class Performance : public CommandTarget {
     std::uint64_t draws_ = 0;
     double step_ = 1.0 / 60.0;
     bool quit_ = false;
+    bool whole_screenshots_ = false;
     int failures_ = 0;
 };
 

@@ -27,6 +27,8 @@ ViewMapping::ViewMapping(engine::Size window, engine::Size drawable, engine::Siz
     w = std::min(w, dw);
     h = std::min(h, dh);
     viewport_ = {(dw - w) / 2, (dh - h) / 2, w, h};
+    drawable_w_ = dw;
+    drawable_h_ = dh;
 }
 
 engine::Vec2 ViewMapping::window_to_design(engine::Vec2 p) const {

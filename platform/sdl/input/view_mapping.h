@@ -31,6 +31,9 @@ class ViewMapping {
     // The design rectangle in drawable pixels (the clip rectangle; outside it are the bars).
     PixelRect viewport() const { return viewport_; }
     float scale() const { return scale_; }  // drawable pixels per design unit
+    // The drawable's size in pixels, bars and all.
+    int drawable_width() const { return drawable_w_; }
+    int drawable_height() const { return drawable_h_; }
     engine::Size design() const { return design_; }
 
   private:
@@ -39,6 +42,7 @@ class ViewMapping {
     float pixels_per_point_y_ = 1;
     float scale_ = 1;
     PixelRect viewport_{0, 0, 768, 1024};
+    int drawable_w_ = 768, drawable_h_ = 1024;
 };
 
 }  // namespace platform
