@@ -80,7 +80,14 @@ std::string check_assets(const std::string& folder) {
     }
     if (!S_ISDIR(st.st_mode))
         return "the asset folder " + folder + " is not a folder (give one with --assets DIR)";
-    std::span<const parlour::AssetEntry> manifest = parlour::asset_manifest();
+    // Every file of the manifest, then the backdrops: those are optional (without them the
+    // bars stay black), but one that is there must be a sound PNG like any other image.
+    std::vector<parlour::AssetEntry> manifest(parlour::asset_manifest().begin(),
+                                              parlour::asset_manifest().end());
+    const std::size_t optional_from = manifest.size();
+    for (const parlour::BackdropEntry& b : parlour::backdrops())
+        manifest.push_back({b.file, parlour::AssetKind::Image, parlour::kBackdropPixelsWide,
+                            parlour::kBackdropPixelsHigh});
     std::vector<Finding> found(manifest.size());
     std::vector<off_t> sizes(manifest.size(), 0);
     for (std::size_t i = 0; i < manifest.size(); ++i) {
@@ -105,22 +112,10 @@ std::string check_assets(const std::string& folder) {
     std::vector<std::string> missing, broken;
     for (std::size_t i = 0; i < manifest.size(); ++i) {
         std::string name = "\"" + std::string(manifest[i].name) + "\"";
-        if (found[i].missing)
+        if (found[i].missing && i < optional_from)
             missing.push_back(name);
         else if (!found[i].problem.empty())
             broken.push_back(name + ": " + found[i].problem);
-    }
-    // The backdrops are optional (without them the bars stay black); one that is there must be
-    // a sound PNG like any other image.
-    for (const parlour::BackdropEntry& b : parlour::backdrops()) {
-        const parlour::AssetEntry a{b.file, parlour::AssetKind::Image, parlour::kBackdropPixelsWide,
-                                    parlour::kBackdropPixelsHigh};
-        std::string name(a.name);
-        std::string path = platform::join_path(folder, name);
-        struct stat fs {};
-        if (stat(path.c_str(), &fs) != 0 && errno == ENOENT) continue;
-        std::string problem = file_problem(a, path);
-        if (!problem.empty()) broken.push_back("\"" + name + "\": " + problem);
     }
     if (missing.empty() && broken.empty()) return {};
     std::string m = "the asset folder " + folder + " is incomplete:";
