@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/asset_manifest.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
     platform::StderrHostMessages host;
     platform::StderrLog log(o.log);
     return platform::run_game(
-        config,
+        std::move(config),
         [](engine::Services s) -> std::unique_ptr<engine::Application> {
             return std::make_unique<parlour::GameApp>(s);
         },

@@ -101,8 +101,7 @@ class NeverWritten {
 
 std::string check_outputs(const std::optional<std::string>& record,
                           const std::optional<std::string>& script_path,
-                          const std::vector<platform::Command>& script,
-                          const std::string& asset_folder) {
+                          const platform::Script& script, const std::string& asset_folder) {
     NeverWritten never(asset_folder);
     if (record) {
         std::error_code ec;

@@ -15,7 +15,6 @@ namespace desktop {
 // the asset folder in use or over the program, however its path is spelt.
 std::string check_outputs(const std::optional<std::string>& record,
                           const std::optional<std::string>& script_path,
-                          const std::vector<platform::Command>& script,
-                          const std::string& asset_folder);
+                          const platform::Script& script, const std::string& asset_folder);
 
 }  // namespace desktop

@@ -149,7 +149,7 @@ class RealWindow : public ::testing::Test {
     }
 
     void open(int w, int h, platform::InputRecorder* recorder = nullptr,
-              std::vector<platform::Command> script = {}) {
+              platform::Script script = {}) {
         app_ = launch(random_);
         std::string error;
         window_ = platform::GameWindow::open(
@@ -318,7 +318,7 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
         std::string error;
         auto recorder = platform::InputRecorder::open(rec_path, 42, error);
         ASSERT_TRUE(recorder) << error;
-        open(768, 1024, recorder.get(), shots);
+        open(768, 1024, recorder.get(), platform::Script(shots));
         ProbeLayer* probe = app_->probe;
         ASSERT_TRUE(pump_until([&] { return performance_->frame() >= 15; }));
         click(200, 300);

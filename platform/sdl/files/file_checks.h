@@ -8,8 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -31,6 +33,11 @@ std::string mp3_problem(std::span<const unsigned char> bytes);
 // Reads a regular file of at most max_bytes whole into `out`; what is wrong, or empty.
 std::string read_whole_file(const std::string& path, std::string& out,
                             std::size_t max_bytes = kMaxFileBytes);
+
+// Reads a regular file of at most max_bytes a block at a time, handing each block to `block`
+// until it returns false; what is wrong with the file, or empty. Only one block is held at once.
+std::string read_file_in_blocks(const std::string& path, std::size_t max_bytes,
+                                const std::function<bool(std::string_view)>& block);
 
 inline std::span<const unsigned char> as_bytes(const std::string& s) {
     return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};

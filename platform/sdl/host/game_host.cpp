@@ -99,7 +99,7 @@ int fail(const std::string& message) {
 
 }  // namespace
 
-int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostMessages& host,
+int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random) {
     SdlSession sdl(!config.headless);
     if (!config.headless && !sdl.video)
@@ -143,7 +143,8 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
         AheadOfNeed ahead(preloader, textures);
         ViewMapping mapping = target->mapping();
         Performance p(
-            *app, target->renderer(), textures, [mapping] { return mapping; }, config.script);
+            *app, target->renderer(), textures, [mapping] { return mapping; },
+            std::move(config.script));
         p.set_backdrops(present_backdrops(config));
         // A picture of a size of its own is taken whole, bars and all.
         p.set_whole_screenshots(config.window_size.has_value());
@@ -171,7 +172,7 @@ int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostM
     AheadOfNeed ahead(preloader, textures);
     GameWindow* w = window.get();
     Performance p(
-        *app, window->renderer(), textures, [w] { return w->mapping(); }, config.script,
+        *app, window->renderer(), textures, [w] { return w->mapping(); }, std::move(config.script),
         recorder.get());
     p.set_backdrops(present_backdrops(config));
     WindowLoop loop(*app, *window, p, mixer.get(), config.lifecycle);

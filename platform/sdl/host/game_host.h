@@ -31,7 +31,7 @@ struct HostConfig {
     bool mute = false;
     // The window's size; headless, the size of the picture screenshots take.
     std::optional<WindowSize> window_size;
-    std::vector<Command> script;
+    Script script;
     // Images to decode ahead of need, in the order the game will want them (names in the
     // asset folder); the window shows the first frame without waiting for them.
     std::vector<std::string> preload_images;
@@ -51,7 +51,7 @@ using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Se
 
 // Returns the exit code: 0 when the game ended normally, 1 when the platform failed (no
 // window, a screenshot or the recording that could not be written).
-int run_game(const HostConfig& config, const AppFactory& make_app, engine::HostMessages& host,
+int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 namespace platform {
 
 Performance::Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
-                         std::function<ViewMapping()> mapping, std::vector<Command> script,
+                         std::function<ViewMapping()> mapping, Script script,
                          InputRecorder* recorder)
     : app_(app),
       renderer_(renderer),
@@ -22,7 +22,7 @@ Performance::Performance(engine::Application& app, SDL_Renderer* renderer, Textu
 }
 
 void Performance::run_due_commands() {
-    while (next_ < script_.size() && script_[next_].frame <= frame_ && !quit_)
+    while (next_ < script_.size() && script_.frame_at(next_) <= frame_ && !quit_)
         script_[next_++].execute(*this);
 }
 

@@ -25,7 +25,7 @@ class Performance : public CommandTarget {
   public:
     // mapping: where the design space lies in the renderer's output, read at each draw.
     Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
-                std::function<ViewMapping()> mapping, std::vector<Command> script = {},
+                std::function<ViewMapping()> mapping, Script script = {},
                 InputRecorder* recorder = nullptr);
 
     // The backdrops drawn over the bars.
@@ -72,7 +72,7 @@ class Performance : public CommandTarget {
     SDL_Renderer* renderer_ = nullptr;
     TextureCache& textures_;
     std::function<ViewMapping()> mapping_;
-    std::vector<Command> script_;
+    Script script_;
     std::size_t next_ = 0;
     InputRecorder* recorder_ = nullptr;
     DrawListRenderer drawer_;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/sdl/files/file_checks.h"
 
@@ -108,109 +110,207 @@ std::uint64_t frame_of(double seconds) {
     return static_cast<std::uint64_t>(std::llround(seconds * kStepsPerSecond));
 }
 
-ScriptParse parse_script(std::string_view text, const std::string& source) {
-    ScriptParse result;
-    int line_number = 0;
-    // A UTF-8 byte order mark, as some editors write, is not part of the first line.
-    std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    auto fail = [&](const std::string& why) {
-        result.commands.clear();
-        result.error = source + " line " + std::to_string(line_number) + ": " + why;
-    };
-    while (pos <= text.size()) {
-        std::size_t nl = text.find('\n', pos);
-        std::string_view raw =
-            text.substr(pos, nl == std::string_view::npos ? text.size() - pos : nl - pos);
-        pos = (nl == std::string_view::npos) ? text.size() + 1 : nl + 1;
-        ++line_number;
-        if (raw.size() > kMaxLineBytes) {
-            fail("longer than " + std::to_string(kMaxLineBytes) + " bytes: '" + shown(raw) + "'");
-            return result;
-        }
-        std::size_t hash = raw.find('#');
-        if (hash != std::string_view::npos && !result.seed) {
-            std::vector<std::string> c = split_words(raw.substr(hash + 1));
-            if (c.size() == 2 && c[0] == "seed" &&
-                c[1].find_first_not_of("0123456789") == std::string::npos) {
-                errno = 0;
-                unsigned long long v = std::strtoull(c[1].c_str(), nullptr, 10);
-                if (errno == 0) result.seed = v;
-            }
-        }
-        std::string_view body = raw.substr(0, hash);
-        std::vector<std::string> w = split_words(body);
-        if (w.empty()) continue;
+Script::Script(const std::vector<Command>& commands) {
+    for (const Command& c : commands) push_back(c);
+}
 
-        std::string line = shown(body);
-        if (w[0] != "at") {
-            fail("expected 'at TIME COMMAND', got '" + line + "'");
-            return result;
-        }
-        double seconds = 0;
-        if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 || seconds > kMaxSeconds) {
-            fail("the time must be a number of seconds from 0 to 1e9 in '" + line + "'");
-            return result;
-        }
-        if (w.size() < 3) {
-            fail("a command must follow the time in '" + line + "'");
-            return result;
-        }
-        Command c;
-        c.seconds = seconds;
-        c.frame = frame_of(seconds);
-        c.line = line_number;
-        const std::string& verb = w[2];
-        if (verb == "touch" || verb == "down" || verb == "move" || verb == "up") {
-            double x = 0, y = 0;
-            if (w.size() != 5 || !parse_coordinate(w[3], x) || !parse_coordinate(w[4], y)) {
-                fail("'" + verb + "' takes two numbers X Y in '" + line + "'");
-                return result;
-            }
-            c.kind = verb == "touch"  ? Command::Kind::Touch
-                     : verb == "down" ? Command::Kind::Down
-                     : verb == "move" ? Command::Kind::Move
-                                      : Command::Kind::Up;
-            c.point = {static_cast<float>(x), static_cast<float>(y)};
-        } else if (verb == "key") {
-            if (w.size() != 4 || w[3] != "back") {
-                fail("the only key is 'back' in '" + line + "'");
-                return result;
-            }
-            c.kind = Command::Kind::KeyBack;
-        } else if (verb == "screenshot") {
-            if (w.size() != 4) {
-                fail("'screenshot' takes one file name (no spaces) in '" + line + "'");
-                return result;
-            }
-            c.kind = Command::Kind::Screenshot;
-            c.file = w[3];
-        } else if (verb == "quit") {
-            if (w.size() != 3) {
-                fail("'quit' takes nothing more in '" + line + "'");
-                return result;
-            }
-            c.kind = Command::Kind::Quit;
-        } else {
-            fail("unknown command '" + shown(verb) +
-                 "' (touch, down, move, up, key, screenshot, quit)");
-            return result;
-        }
-        result.commands.push_back(std::move(c));
+void Script::push_back(const Command& c) {
+    Held h{};
+    h.frame_low = static_cast<std::uint32_t>(c.frame);
+    h.frame_high_and_kind =
+        static_cast<std::uint32_t>(c.frame >> 32) | static_cast<std::uint32_t>(c.kind) << 28;
+    h.x = c.point.x;
+    h.y = c.point.y;
+    if (c.kind == Command::Kind::Screenshot) {
+        auto index = static_cast<std::uint32_t>(files_.size());
+        files_.push_back(c.file);
+        std::memcpy(&h.x, &index, sizeof index);
+        h.y = 0;
     }
-    std::stable_sort(result.commands.begin(), result.commands.end(),
-                     [](const Command& a, const Command& b) { return a.frame < b.frame; });
-    return result;
+    h.line = static_cast<std::uint32_t>(c.line);
+    held_.push_back(h);
+}
+
+std::uint64_t Script::frame_at(std::size_t i) const {
+    const Held& h = held_[i];
+    return std::uint64_t{h.frame_high_and_kind & 0x0FFFFFFFu} << 32 | h.frame_low;
+}
+
+Command Script::operator[](std::size_t i) const {
+    const Held& h = held_[i];
+    Command c;
+    c.kind = static_cast<Command::Kind>(h.frame_high_and_kind >> 28);
+    c.frame = frame_at(i);
+    c.seconds = static_cast<double>(c.frame) / kStepsPerSecond;
+    c.line = static_cast<int>(h.line);
+    if (c.kind == Command::Kind::Screenshot) {
+        std::uint32_t index = 0;
+        std::memcpy(&index, &h.x, sizeof index);
+        c.file = files_[index];
+    } else {
+        c.point = {h.x, h.y};
+    }
+    return c;
+}
+
+void Script::clear() {
+    held_.clear();
+    files_.clear();
+}
+
+void Script::sort_by_frame() {
+    auto frame = [](const Held& h) {
+        return std::uint64_t{h.frame_high_and_kind & 0x0FFFFFFFu} << 32 | h.frame_low;
+    };
+    auto earlier = [&](const Held& a, const Held& b) { return frame(a) < frame(b); };
+    // Scripts are nearly always written in time order: nothing to move then.
+    if (!std::is_sorted(held_.begin(), held_.end(), earlier))
+        std::stable_sort(held_.begin(), held_.end(), earlier);
+}
+
+namespace {
+
+// Parses a script a block of text at a time: a line split between blocks is put back
+// together, and a line past the limit is refused before more of it is kept.
+class ScriptParser {
+  public:
+    explicit ScriptParser(const std::string& source) : source_(source) {}
+
+    // False once a line was bad (the parse then holds its error).
+    bool feed(std::string_view block) {
+        if (!result_.error.empty()) return false;
+        std::size_t pos = 0;
+        if (first_block_) {
+            first_block_ = false;
+            // A UTF-8 byte order mark, as some editors write, is not part of the first line.
+            if (block.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+        }
+        while (pos <= block.size()) {
+            std::size_t nl = block.find('\n', pos);
+            if (nl == std::string_view::npos) {
+                std::string_view rest = block.substr(pos);
+                if (carry_.size() + rest.size() > kMaxLineBytes) {
+                    carry_.append(rest.substr(0, kMaxLineBytes + 1 - carry_.size()));
+                    ++line_number_;
+                    return too_long(carry_);
+                }
+                carry_.append(rest);
+                return true;
+            }
+            std::string_view raw = block.substr(pos, nl - pos);
+            if (!carry_.empty()) {
+                if (carry_.size() + raw.size() > kMaxLineBytes)
+                    raw = raw.substr(0, kMaxLineBytes + 1 - carry_.size());
+                carry_.append(raw);
+                raw = carry_;
+            }
+            pos = nl + 1;
+            if (!parse_line(raw)) return false;
+            carry_.clear();
+        }
+        return true;
+    }
+
+    // The last line (after the last newline, perhaps empty) and the commands in time order.
+    ScriptParse finish() {
+        if (result_.error.empty() && parse_line(carry_)) result_.commands.sort_by_frame();
+        return std::move(result_);
+    }
+
+  private:
+    bool fail(const std::string& why) {
+        result_.commands.clear();
+        result_.error = source_ + " line " + std::to_string(line_number_) + ": " + why;
+        return false;
+    }
+    bool too_long(std::string_view raw) {
+        return fail("longer than " + std::to_string(kMaxLineBytes) + " bytes: '" + shown(raw) +
+                    "'");
+    }
+    bool parse_line(std::string_view raw);
+
+    std::string source_;
+    ScriptParse result_;
+    std::string carry_;  // the start of a line whose end is in the next block
+    int line_number_ = 0;
+    bool first_block_ = true;
+};
+
+bool ScriptParser::parse_line(std::string_view raw) {
+    ++line_number_;
+    if (raw.size() > kMaxLineBytes) return too_long(raw);
+    std::size_t hash = raw.find('#');
+    if (hash != std::string_view::npos && !result_.seed) {
+        std::vector<std::string> c = split_words(raw.substr(hash + 1));
+        if (c.size() == 2 && c[0] == "seed" &&
+            c[1].find_first_not_of("0123456789") == std::string::npos) {
+            errno = 0;
+            unsigned long long v = std::strtoull(c[1].c_str(), nullptr, 10);
+            if (errno == 0) result_.seed = v;
+        }
+    }
+    std::string_view body = raw.substr(0, hash);
+    std::vector<std::string> w = split_words(body);
+    if (w.empty()) return true;
+
+    std::string line = shown(body);
+    if (w[0] != "at") return fail("expected 'at TIME COMMAND', got '" + line + "'");
+    double seconds = 0;
+    if (w.size() < 2 || !parse_number(w[1], seconds) || seconds < 0 || seconds > kMaxSeconds)
+        return fail("the time must be a number of seconds from 0 to 1e9 in '" + line + "'");
+    if (w.size() < 3) return fail("a command must follow the time in '" + line + "'");
+    Command c;
+    c.seconds = seconds;
+    c.frame = frame_of(seconds);
+    c.line = line_number_;
+    const std::string& verb = w[2];
+    if (verb == "touch" || verb == "down" || verb == "move" || verb == "up") {
+        double x = 0, y = 0;
+        if (w.size() != 5 || !parse_coordinate(w[3], x) || !parse_coordinate(w[4], y))
+            return fail("'" + verb + "' takes two numbers X Y in '" + line + "'");
+        c.kind = verb == "touch"  ? Command::Kind::Touch
+                 : verb == "down" ? Command::Kind::Down
+                 : verb == "move" ? Command::Kind::Move
+                                  : Command::Kind::Up;
+        c.point = {static_cast<float>(x), static_cast<float>(y)};
+    } else if (verb == "key") {
+        if (w.size() != 4 || w[3] != "back")
+            return fail("the only key is 'back' in '" + line + "'");
+        c.kind = Command::Kind::KeyBack;
+    } else if (verb == "screenshot") {
+        if (w.size() != 4)
+            return fail("'screenshot' takes one file name (no spaces) in '" + line + "'");
+        c.kind = Command::Kind::Screenshot;
+        c.file = w[3];
+    } else if (verb == "quit") {
+        if (w.size() != 3) return fail("'quit' takes nothing more in '" + line + "'");
+        c.kind = Command::Kind::Quit;
+    } else {
+        return fail("unknown command '" + shown(verb) +
+                    "' (touch, down, move, up, key, screenshot, quit)");
+    }
+    result_.commands.push_back(c);
+    return true;
+}
+
+}  // namespace
+
+ScriptParse parse_script(std::string_view text, const std::string& source) {
+    ScriptParser parser(source);
+    parser.feed(text);
+    return parser.finish();
 }
 
 ScriptParse load_script(const std::string& path) {
-    std::string text;
-    std::string problem = read_whole_file(path, text, kMaxScriptBytes);
+    ScriptParser parser(path);
+    std::string problem = read_file_in_blocks(
+        path, kMaxScriptBytes, [&](std::string_view block) { return parser.feed(block); });
     if (!problem.empty()) {
         ScriptParse r;
         r.error = "cannot read the script " + path + ": " + problem;
         return r;
     }
-    return parse_script(text, path);
+    return parser.finish();
 }
 
 std::string format_command(const Command& c) {

@@ -12,11 +12,13 @@
 // every line into a Command (the command pattern); a bad line rejects the whole script, and
 // its message quotes at most the first 80 characters of the line, control bytes escaped. A
 // script is a regular file of at most 64 MB, its lines at most 4096 bytes; a UTF-8 byte order
-// mark at its start is skipped.
+// mark at its start is skipped. A file is read and parsed a block at a time, and its commands
+// are held in 20 bytes each (see Script), so a script's memory stays within its own size.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +56,56 @@ struct Command {
     void execute(CommandTarget& target) const;
 };
 
+// A script's commands, held compactly: 20 bytes a command (its frame, kind, point and line),
+// a screenshot's file name aside. A command read back is whole again, its time in seconds
+// being its frame's.
+class Script {
+  public:
+    Script() = default;
+    explicit Script(const std::vector<Command>& commands);
+
+    std::size_t size() const { return held_.size(); }
+    bool empty() const { return held_.empty(); }
+    Command operator[](std::size_t i) const;
+    std::uint64_t frame_at(std::size_t i) const;
+    void push_back(const Command& command);
+    void clear();
+    // In time order, equal frames in the order they were added.
+    void sort_by_frame();
+
+    class Iterator {
+      public:
+        using value_type = Command;
+        using difference_type = std::ptrdiff_t;
+        Iterator(const Script* script, std::size_t i) : script_(script), i_(i) {}
+        Command operator*() const { return (*script_)[i_]; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return i_ == other.i_; }
+
+      private:
+        const Script* script_;
+        std::size_t i_;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+  private:
+    struct Held {
+        std::uint32_t frame_low;
+        std::uint32_t frame_high_and_kind;  // kind in the top 4 bits
+        float x, y;          // a screenshot's: its file's index in files_, in x's bits
+        std::uint32_t line;  // 0 for recorded input
+    };
+    static_assert(sizeof(Held) == 20);
+    std::deque<Held> held_;  // grows without moving what it holds
+    std::vector<std::string> files_;
+};
+
 struct ScriptParse {
-    std::vector<Command> commands;      // in time order (equal times keep their line order)
+    Script commands;                    // in time order (equal times keep their line order)
     std::optional<std::uint64_t> seed;  // from a "# seed N" comment line (recordings have one)
     std::string error;                  // empty when the script is good
     bool ok() const { return error.empty(); }

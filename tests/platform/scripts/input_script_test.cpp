@@ -1,8 +1,11 @@
-// Input scripts: good lines become commands at their frames, bad lines name their line.
+// Input scripts: good lines become commands at their frames, bad lines name their line, and a
+// file read in blocks reads as its text.
 #include "platform/sdl/scripts/input_script.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -139,3 +142,45 @@ TEST(InputScript, FormattedCommandsReadBackExactly) {
 }
 
 }  // namespace
+
+// A file is read a block at a time: lines cut by the end of a block, wherever it falls, read
+// as the whole text does, and a line too long is refused with its number even when it runs
+// over a block's end.
+TEST(InputScript, AFileReadInBlocksParsesAsItsText) {
+    const std::string kLines[] = {"at 1 touch 384 512\n",
+                                  "at 2 screenshot shot.png\n",
+                                  "# a comment\n",
+                                  "at 3 key back\n",
+                                  "\n",
+                                  "at 1.5 up -1 2\n"};
+    std::string text;
+    for (std::size_t i = 0; text.size() < (3u << 20); ++i) text += kLines[i % 6];
+    text += "at 4 quit";  // no newline at the end
+    std::string path = ::testing::TempDir() + "/parlour_blocks_script.txt";
+    auto load = [&](const std::string& t) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(t.data(), 1, t.size(), f);
+        std::fclose(f);
+        return platform::load_script(path);
+    };
+    platform::ScriptParse whole = parse_script(text, path), read = load(text);
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.commands.size(), whole.commands.size());
+    for (std::size_t i = 0; i < whole.commands.size(); ++i) {
+        Command a = whole.commands[i], b = read.commands[i];
+        ASSERT_EQ(platform::format_command(a) + " line " + std::to_string(a.line),
+                  platform::format_command(b) + " line " + std::to_string(b.line));
+    }
+
+    std::size_t block = 1u << 20;
+    std::string before = text.substr(0, block - 10);
+    before = before.substr(0, before.rfind('\n') + 1);
+    int line = static_cast<int>(std::count(before.begin(), before.end(), '\n')) + 1;
+    platform::ScriptParse r =
+        load(before + "at 1 touch " + std::string(5000, '7') + "\nat 2 quit\n");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find(" line " + std::to_string(line) + ": longer than 4096 bytes"),
+              std::string::npos)
+        << r.error;
+    std::remove(path.c_str());
+}
