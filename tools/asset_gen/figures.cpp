@@ -339,8 +339,11 @@ void paint_more_balloons(cairo_t* cr, int w, int h, std::string_view) {
     set_rgb(cr, kGold, 0.8);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    draw_text(cr, "More", TextStyle{Face::Serif, true, false, 30}, 75, 55, Fill::Gold, 1.5);
-    draw_text(cr, "games", TextStyle{Face::Sans, true, false, 15}, 75, 84, Fill::Cream, 1.0);
+    draw_text(cr, "More", TextStyle{Face::Serif, true, false, 30}, 75, 50, Fill::Gold, 1.5);
+    // As small as still reads on a phone, condensed to fit the balloon.
+    TextStyle games{Face::SerifCondensed, true, false, 0};
+    games.size = size_for_caps(cr, games, kReadableCaps * 150.0 / w);
+    draw_text(cr, "games", games, 75, 84, Fill::Cream, 1.0);
     cairo_restore(cr);
 }
 

@@ -18,8 +18,7 @@ namespace parlour::art {
 namespace {
 
 bool write_png(const AssetEntry& entry, const std::string& path, std::string* error) {
-    const Painter painter = find_painter(entry.name);
-    if (!painter) {
+    if (!find_painter(entry.name)) {
         *error = "no drawing for " + std::string(entry.name);
         return false;
     }
@@ -29,10 +28,7 @@ bool write_png(const AssetEntry& entry, const std::string& path, std::string* er
     cairo_surface_t* surface = cairo_image_surface_create(
         backdrop ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
-    // A button's art in the middle of its touch box (whole pixels: the margins are even).
-    const ArtSize art = art_size(entry);
-    cairo_translate(cr, (entry.width - art.width) / 2, (entry.height - art.height) / 2);
-    painter(cr, art.width, art.height, entry.name);
+    paint_image(cr, entry);
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -73,6 +69,18 @@ bool write_mp3(const AssetEntry& entry, const std::string& path, std::string* er
 }
 
 }  // namespace
+
+bool paint_image(cairo_t* cr, const AssetEntry& entry) {
+    const Painter painter = find_painter(entry.name);
+    if (!painter) return false;
+    cairo_save(cr);
+    // A button's art in the middle of its touch box (whole pixels: the margins are even).
+    const ArtSize art = art_size(entry);
+    cairo_translate(cr, (entry.width - art.width) / 2, (entry.height - art.height) / 2);
+    painter(cr, art.width, art.height, entry.name);
+    cairo_restore(cr);
+    return true;
+}
 
 std::vector<AssetEntry> generated_files() {
     std::vector<AssetEntry> files(asset_manifest().begin(), asset_manifest().end());

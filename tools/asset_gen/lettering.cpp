@@ -38,9 +38,9 @@ constexpr Words kWords[] = {
     {"magic_03_show_button.png", "Show", ""},
     {"magic_03_shuffle_button.png", "Shuffle", ""},
     // The three trick buttons.
-    {"Magic_01.png", "The Three-Row\nTrick", "27 cards in three rows"},
-    {"Magic_02.png", "The Six-Card\nIllusion", "six picture cards"},
-    {"Magic_03.png", "The Grid\nTrick", "16 cards in a grid"},
+    {"Magic_01.png", "The Three-Row\nTrick", ""},
+    {"Magic_02.png", "The Six-Card\nIllusion", ""},
+    {"Magic_03.png", "The Grid\nTrick", ""},
     // Trick 1's texts on its panel.
     {"text_panel_text1.png", "Pick a card and\nkeep it in mind", ""},
     {"text_panel_text2.png", "Remember your card!", ""},
@@ -156,14 +156,21 @@ void paint_title(cairo_t* cr, int w, int h, std::string_view name) {
     }
     draw_text(cr, t.text, big, w / 2.0, big_y, Fill::Gold, std::max(2.0, big.size * 0.05));
     if (has_small) {
-        TextStyle small{Face::Sans, true, false, h * 0.13};
-        small.size = fit_size(cr, t.small, small, w * 0.6);
+        // The small line reads on a phone; its flourishes stand beside it where there is room.
+        TextStyle small{Face::Sans, true, false, 0};
+        small.size = std::max(h * 0.13, size_for_caps(cr, small, kReadableCaps));
+        if (fit_size(cr, t.small, small, w * 0.8) < small.size) small.face = Face::SerifCondensed;
+        small.size = std::max(h * 0.13, size_for_caps(cr, small, kReadableCaps));
+        small.size = fit_size(cr, t.small, small, w * 0.9);
         const double sy = h * 0.82;
         draw_text(cr, t.small, small, w / 2.0, sy, Fill::Cream, 2.0);
         const double half = text_width(cr, t.small, small) / 2;
+        const double reach = std::min(w * 0.12, w / 2.0 - half - 14);
         gold_source(cr, sy - 10, sy + 10);
-        flourish(cr, w / 2.0 - half - 10, sy, w * 0.12, true);
-        flourish(cr, w / 2.0 + half + 10, sy, w * 0.12, false);
+        if (reach > 12) {
+            flourish(cr, w / 2.0 - half - 10, sy, reach, true);
+            flourish(cr, w / 2.0 + half + 10, sy, reach, false);
+        }
         sparkle(cr, w * 0.08, h * 0.2, h * 0.09, kGoldLight, 1.0);
         sparkle(cr, w * 0.92, h * 0.28, h * 0.07, kGoldLight, 1.0);
     }
@@ -176,9 +183,45 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
     if (name == "magic_03_shuffle_button.png") base = kRoyal;
     if (name == "Continue_button.png" || name == "magic_03_show_button.png") base = kFelt;
     button_body(cr, 0, 0, w, h, base);
-    double icon = 0;  // the right edge of an icon at the left, with a gap after it
     const double cy = (h - 5) / 2.0;
-    if (name == "HOME_button.png") {
+    enum class Icon { None, House, Lines, Triangle };
+    Icon icon = name == "HOME_button.png"   ? Icon::House
+                : name == "menu_button.png" ? Icon::Lines
+                : t.text == "Play"          ? Icon::Triangle
+                                            : Icon::None;
+    // The right edge of the icon at the left, with a gap after it.
+    auto icon_edge = [&](Icon i) {
+        switch (i) {
+            case Icon::House:
+                return h * 0.48 + h * 0.28 + h * 0.12;
+            case Icon::Lines:
+                return h * 0.45 + h * 0.17 + h * 0.12;
+            case Icon::Triangle:
+                return w * 0.2 + h * 0.2 + h * 0.1;
+            case Icon::None:
+                break;
+        }
+        return 0.0;
+    };
+    // The lettering stands between the icon and the body's right edge (inside the gold rim,
+    // see button_body) with air on both sides. It must read on a phone at the size the button
+    // is shown (trick 2's reveal shows Play again at 0.8): condensed if it must, and without
+    // its icon if even that is too small.
+    const double shown = name == "Play_again_button.png" ? 0.8 : 1.0;
+    const double body_right = w - 3 - std::max(3.0, h * 0.07);
+    const double pad = h * 0.2;
+    double left = 0, right = body_right - pad;
+    TextStyle style;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (attempt == 2) icon = Icon::None;
+        // Last, less air at the sides.
+        left = std::max(icon_edge(icon), attempt == 3 ? pad / 2 : pad);
+        right = body_right - (attempt == 3 ? pad / 2 : pad);
+        style = {attempt == 0 ? Face::Serif : Face::SerifCondensed, true, false, h * 0.42};
+        style.size = fit_size(cr, t.text, style, right - left);
+        if (style.size >= size_for_caps(cr, style, kReadableCaps / shown)) break;
+    }
+    if (icon == Icon::House) {
         const double s = h * 0.28, x = h * 0.48;
         cairo_move_to(cr, x - s, cy);
         cairo_line_to(cr, x, cy - s);
@@ -190,16 +233,14 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
         cairo_rectangle(cr, x - s * 0.2, cy + s * 0.3, s * 0.4, s * 0.5);
         set_rgb(cr, kPlum);
         cairo_fill(cr);
-        icon = x + s + h * 0.12;
-    } else if (name == "menu_button.png") {
+    } else if (icon == Icon::Lines) {
         const double x = h * 0.45;
         for (int i = -1; i <= 1; ++i) {
             rounded_rect(cr, x - h * 0.17, cy + i * h * 0.15 - 2.5, h * 0.34, 5, 2.5);
         }
         gold_source(cr, cy - h * 0.2, cy + h * 0.2);
         cairo_fill(cr);
-        icon = x + h * 0.17 + h * 0.12;
-    } else if (t.text == "Play") {
+    } else if (icon == Icon::Triangle) {
         const double s = h * 0.2, x = w * 0.2;
         cairo_move_to(cr, x - s * 0.7, cy - s);
         cairo_line_to(cr, x + s, cy);
@@ -207,15 +248,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
         cairo_close_path(cr);
         gold_source(cr, cy - s, cy + s);
         cairo_fill(cr);
-        icon = x + s + h * 0.1;
     }
-    // The lettering stands between the icon and the body's right edge (inside the gold rim,
-    // see button_body) with air on both sides.
-    const double body_right = w - 3 - std::max(3.0, h * 0.07);
-    const double pad = h * 0.2;
-    const double left = std::max(icon, pad), right = body_right - pad;
-    TextStyle style{Face::Serif, true, false, h * 0.42};
-    style.size = fit_size(cr, t.text, style, right - left);
     draw_text(cr, t.text, style, (left + right) / 2, cy, Fill::Gold, std::max(1.5, h * 0.025));
 }
 
@@ -234,17 +267,21 @@ void paint_more_badge(cairo_t* cr, int w, int h, std::string_view) {
     cairo_close_path(cr);
     gold_source(cr, cy - r, cy + r);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * M_PI);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 2, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(p, 0, kViolet.r * 1.4, kViolet.g * 1.4, kViolet.b * 1.4);
     cairo_pattern_add_color_stop_rgb(p, 1, kNight.r, kNight.g, kNight.b);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    TextStyle big{Face::Serif, true, false, r * 0.52};
-    draw_text(cr, "More", big, cx, cy - r * 0.12, Fill::Gold, 1.5);
-    TextStyle small{Face::Sans, true, false, r * 0.26};
-    draw_text(cr, "games", small, cx, cy + r * 0.36, Fill::Cream, 1.0);
+    // One word, large enough to read on a phone ("games" would not fit beside it at that
+    // size): the badge's stars say the rest.
+    TextStyle big{Face::SerifCondensed, true, false, 0};
+    big.size = std::max(size_for_caps(cr, big, kReadableCaps), r * 0.52);
+    draw_text(cr, "More", big, cx, cy, Fill::Gold, 1.5);
+    for (int side : {-1, 1})
+        sparkle(cr, cx + side * r * 0.34, cy + r * 0.5, r * 0.13, kGoldLight, 1.0);
+    sparkle(cr, cx, cy - r * 0.52, r * 0.13, kGoldLight, 1.0);
 }
 
 void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
@@ -269,14 +306,13 @@ void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
         cairo_restore(cr);
     }
     // The words stand right of the fan, clear of the rim on the right.
+    // The trick's name alone, as large as reads on a phone and fits (a line under it would
+    // have to be too small to read).
     const double text_left = h * 1.1, text_w = w - text_left - h * 0.3;
     const double tx = text_left + text_w / 2;
-    TextStyle big{Face::Serif, true, false, h * 0.23};
-    big.size = fit_size(cr, t.text, big, text_w);
-    draw_text(cr, t.text, big, tx, ey - h * 0.1, Fill::Gold, 1.8, 1.1);
-    TextStyle small{Face::Sans, false, true, h * 0.12};
-    small.size = fit_size(cr, t.small, small, text_w);
-    draw_text(cr, t.small, small, tx, ey + h * 0.3, Fill::Cream, 1.0);
+    TextStyle big = fit_lettering(cr, t.text, h * 0.26, text_w);
+    big.size = std::max(big.size, size_for_caps(cr, big, kReadableCaps));
+    draw_text(cr, t.text, big, tx, ey, Fill::Gold, 1.8, 1.1);
 }
 
 void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
@@ -285,10 +321,11 @@ void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
         // Trick 1's row buttons: "ROW" over a big digit on a button.
         button_body(cr, 0, 0, w, h, kPlum);
         const double cy = (h - 5) / 2.0;
-        TextStyle small{Face::Sans, true, false, h * 0.2};
-        draw_text(cr, "ROW", small, w * 0.3, cy, Fill::Cream, 1.0);
+        TextStyle small{Face::SerifCondensed, true, false, 0};
+        small.size = size_for_caps(cr, small, kReadableCaps);
+        draw_text(cr, "ROW", small, w * 0.34, cy, Fill::Cream, 1.0);
         TextStyle big{Face::Serif, true, false, h * 0.62};
-        draw_text(cr, digit, big, w * 0.66, cy, Fill::Gold, 2.0);
+        draw_text(cr, digit, big, w * 0.78, cy, Fill::Gold, 2.0);
         return;
     }
     // Trick 3's row and column numbers: a gold medallion with a big digit.
@@ -299,10 +336,11 @@ void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     gold_source(cr, cy - r, cy + r);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.8, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
     vertical_source(cr, cy - r, cy + r, kViolet, kNight);
     cairo_fill(cr);
-    TextStyle big{Face::Serif, true, false, r * 1.25};
+    TextStyle big{Face::Serif, true, false, 0};
+    big.size = std::max(r * 1.25, size_for_caps(cr, big, kReadableCaps));
     draw_text(cr, digit, big, cx, cy, Fill::Gold, 1.2);
 }
 
@@ -352,7 +390,8 @@ void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
     set_rgb(cr, kGold, 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    const double wanted = h * (line_count(t.text) == 1 ? 0.5 : 0.36);
+    const double wanted = std::max(h * (line_count(t.text) == 1 ? 0.5 : 0.36),
+                                   size_for_caps(cr, TextStyle{}, kReadableCaps));
     const TextStyle style = fit_lettering(cr, t.text, wanted, w - h * 1.1);
     const Fill fill = name == "Your-card-is-gone.png" ? Fill::Gold : Fill::Cream;
     draw_text(cr, t.text, style, w / 2.0, h / 2.0, fill, std::max(1.2, style.size * 0.05));

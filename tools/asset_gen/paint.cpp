@@ -129,12 +129,30 @@ double ink_half_height(cairo_t* cr, std::string_view text, const TextStyle& styl
     return reach;
 }
 
+double size_for_caps(cairo_t* cr, TextStyle style, double caps) {
+    cairo_save(cr);
+    style.size = 100;
+    select_font(cr, style);
+    cairo_text_extents_t h;
+    cairo_text_extents(cr, "H", &h);
+    cairo_restore(cr);
+    return h.y_bearing < 0 ? 100 * caps / -h.y_bearing : style.size;
+}
+
 double fit_size(cairo_t* cr, std::string_view text, TextStyle style, double max_width) {
     double widest = 0;
     for (const std::string& line : split_lines(text))
         widest = std::max(widest, text_width(cr, line, style));
     if (widest <= max_width || widest <= 0) return style.size;
     return style.size * max_width / widest;
+}
+
+namespace {
+const cairo_user_data_key_t kLetteringKey{};
+}  // namespace
+
+void record_lettering(cairo_t* cr, std::vector<DrawnLine>* lines) {
+    cairo_set_user_data(cr, &kLetteringKey, lines, nullptr);
 }
 
 void draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, double cx, double cy,
@@ -144,6 +162,15 @@ void draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, doubl
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
     const std::vector<std::string> lines = split_lines(text);
+    if (auto* record =
+            static_cast<std::vector<DrawnLine>*>(cairo_get_user_data(cr, &kLetteringKey))) {
+        // The capital H's ink, from the baseline up, as it lands on the image.
+        cairo_text_extents_t h;
+        cairo_text_extents(cr, "H", &h);
+        double dx = 0, dy = -h.y_bearing;
+        cairo_user_to_device_distance(cr, &dx, &dy);
+        for (const std::string& line : lines) record->push_back({line, std::hypot(dx, dy)});
+    }
     const double pitch = style.size * line_gap;
     const double block = pitch * (lines.size() - 1);
     // Centre each line's cap height on its row.

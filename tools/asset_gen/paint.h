@@ -5,7 +5,9 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlour::art {
 
@@ -56,8 +58,23 @@ double text_width(cairo_t* cr, std::string_view text, const TextStyle& style);
 // How far the ink of draw_text's lines reaches above or below their centre, whichever is more.
 double ink_half_height(cairo_t* cr, std::string_view text, const TextStyle& style,
                        double line_gap = 1.18);
+// The smallest capitals that still read: 10 CSS pixels on a 360-pixel-wide phone, where a
+// design unit is 360 / 768 CSS pixels (a hair over, for rounding).
+inline constexpr double kReadableCaps = 768.0 / 36.0 + 0.05;
+// The size at which the style's capitals stand `caps` tall.
+double size_for_caps(cairo_t* cr, TextStyle style, double caps);
+
 // Largest size not above style.size at which every line fits in max_width.
 double fit_size(cairo_t* cr, std::string_view text, TextStyle style, double max_width);
+
+// A line of words as drawn: its text and the height of its capitals in device pixels (the
+// image's pixels), which is what decides whether it can be read at the size it shows.
+struct DrawnLine {
+    std::string text;
+    double cap_height = 0;
+};
+// While `lines` is attached to a drawing context, draw_text adds every line it draws to it.
+void record_lettering(cairo_t* cr, std::vector<DrawnLine>* lines);
 
 enum class Fill { Gold, Cream, Ink, Red };
 // Lines of text ('\n' separates them) centred on (cx, cy): a soft shadow, a dark outline
