@@ -2,6 +2,7 @@
 // unit is 360 / 768 CSS pixels, so a line whose capitals stand 10 CSS pixels tall needs
 // 768 / 36 = 21.3 design units at the size the screen shows it.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +75,9 @@ TEST(ReadableWords, EveryLineOfEveryImageStandsTallEnough) {
         }
     }
     EXPECT_GT(lettered, 30) << "the lettering is no longer recorded";
+    // Hand back cairo's and fontconfig's font caches, as the generator does at its exit.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace
