@@ -1,6 +1,7 @@
 // What checking the asset folder costs before the game starts, and what the check adds to
 // decoding an image, each against a plain reference timed in turn with it in the same run:
-//   - the start-up check of every file of the folder (chunks, CRCs, header fields, every PNG's
+//   - the start-up check of every file of the folder, backdrops included (chunks, CRCs, header
+//   fields, every PNG's
 //     pixel data inflated; every MP3 walked frame by frame; spread over the processors), against
 //     reading the same files whole and doing nothing with them;
 //   - decoding every image as the game does (read, checked, decoded), against SDL2_image
@@ -72,6 +73,15 @@ int main(int argc, char** argv) {
     for (const parlour::AssetEntry& a : parlour::asset_manifest()) {
         files.push_back(platform::join_path(folder, std::string(a.name)));
         if (a.kind == parlour::AssetKind::Image) images.push_back(files.back());
+    }
+    // The backdrops the folder has (they are optional).
+    for (const parlour::BackdropEntry& b : parlour::backdrops()) {
+        std::string path = platform::join_path(folder, std::string(b.file));
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+            std::fclose(f);
+            files.push_back(path);
+            images.push_back(path);
+        }
     }
     IMG_Init(IMG_INIT_PNG);
 

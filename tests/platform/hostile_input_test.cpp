@@ -1,10 +1,11 @@
 // The `parlour` program against what a hostile user, a broken disk or a shared script can
-// throw at it: damaged and oversized images and sounds, writes to a full disk or over files
-// that must not be destroyed, scripts that are not files, too large or full of control bytes,
-// and odd numbers and options. Each case is one row: its set-up, the command line, the exit
-// code and the words of the one message, and what must still hold afterwards (a file left as
-// it was). Rows that need a window run when a display is given; a row may signal the program
-// while it records.
+// throw at it: damaged and oversized images and sounds (pixel data that is not what the
+// header declares, a decompression bomb), writes to a full disk, over files that must not be
+// destroyed or onto the game's own files, signals while recording, scripts that are not files,
+// too large or full of control bytes, and odd numbers and options. Each case is one row: its
+// set-up, the command line, the exit code and the words of the one message, and what must still
+// hold afterwards (a file left as it was). Rows that need a window run when a display is given; a
+// row may signal the program while it records.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
