@@ -1,15 +1,16 @@
 // The game's cost in a real window, each figure against plain SDL2 measured in the same run:
 //   - CPU per frame at each screen's busiest moment: the game (events, director, draw list,
-//     drawing, present) against a plain SDL2 loop that makes the same calls on the same
-//     textures, frame by frame, at the same 60 steps a second (its frame list is recorded from
-//     the game's frames just before);
-//   - a still screen's CPU against a plain SDL2 program waiting for events;
+//     drawing, present) against the floor of a full redraw, one opaque full-screen copy a
+//     frame at 60 frames a second (bench/anchor_loops.h); and, second, against a plain SDL2
+//     loop that makes the same calls on the same textures, frame by frame, at the same 60
+//     steps a second (its frame list is recorded from the game's frames just before);
+//   - still screens' CPU and presents against a plain SDL2 program waiting for events;
 //   - the frames around each scene change, with images decoded ahead of need and without;
 //   - cold start to the first frame: the `parlour` program showing its first frame and ending,
-//     against a minimal SDL2 program that opens a window, shows one image and ends.
+//     against a minimal SDL2 program that opens a window, shows one image and ends
+//     (`bench_anchor first-image`), with the machine's own sound and with SDL's dummy driver.
 // Ratios are medians over repetitions, with their spread (min and max).
 // Usage: bench_window_frames [REPETITIONS]   (needs a display; run it in a Release build)
-//        bench_window_frames --minimal-window IMAGE   (the minimal program of the start-up)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "anchor_loops.h"
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
 #include "platform/sdl/drawing/ahead_of_need.h"
@@ -243,31 +245,47 @@ Cost run_plain_frames(platform::GameWindow& window, const std::vector<RecordedFr
     return {cpu_seconds() - c0, wall_seconds() - w0};
 }
 
-void busiest_moments(platform::GameWindow& window, const std::string& assets, int reps) {
+// The floor of a full redraw in the same window: CPU of one opaque full-screen copy a frame.
+Cost run_floor_frames(platform::GameWindow& window, SDL_Texture* picture) {
+    double c0 = cpu_seconds(), w0 = wall_seconds();
+    bench::full_redraw(window.renderer(), picture, kFrames);
+    return {cpu_seconds() - c0, wall_seconds() - w0};
+}
+
+void busiest_moments(platform::GameWindow& window, const std::string& assets, int reps,
+                     SDL_Texture* floor_picture) {
     std::printf("\n== CPU per frame at each screen's busiest moment (%d frames, %d repetitions)\n",
                 kFrames, reps);
-    std::printf("%-30s %12s %12s %22s %8s\n", "moment", "game ms/fr", "plain ms/fr",
-                "ratio med [min, max]", "% core");
+    std::printf("%-30s %11s %11s %22s %11s %22s %7s %7s\n", "moment", "game ms/fr", "floor ms/fr",
+                "to floor med [min,max]", "plain ms/fr", "to plain med [min,max]", "% core",
+                "floor %");
     double trick1_reveal = 0, trick2_reveal = 0;
     for (const Moment& m : kBusiest) {
-        std::vector<double> ratios, ours, plain, share;
+        std::vector<double> ratios, ours, plain, share, floor, to_floor, floor_share;
         for (int rep = 0; rep < reps; ++rep) {
             std::vector<RecordedFrame> record;
-            Cost g, p;
+            Cost g, p, f;
             {
                 Game game(window, assets, m.seed, m.script, true);
                 game.fast_forward(m.at - 20 * kStep);
                 g = run_game_frames(game, record);
                 p = run_plain_frames(window, record);
+                f = run_floor_frames(window, floor_picture);
             }
             ours.push_back(g.cpu / kFrames * 1000);
             plain.push_back(p.cpu / kFrames * 1000);
+            floor.push_back(f.cpu / kFrames * 1000);
             ratios.push_back(g.cpu / p.cpu);
+            to_floor.push_back(g.cpu / f.cpu);
             share.push_back(100 * g.cpu / g.wall);
+            floor_share.push_back(100 * f.cpu / f.wall);
         }
-        Spread r = spread(ratios);
-        std::printf("%-30s %12.3f %12.3f %8.3f [%.3f, %.3f] %8.1f\n", m.name, spread(ours).median,
-                    spread(plain).median, r.median, r.min, r.max, spread(share).median);
+        Spread r = spread(ratios), rf = spread(to_floor);
+        std::printf(
+            "%-30s %11.3f %11.3f %8.3f [%.3f, %.3f] %11.3f %8.3f [%.3f, %.3f] %7.1f %7.1f\n",
+            m.name, spread(ours).median, spread(floor).median, rf.median, rf.min, rf.max,
+            spread(plain).median, r.median, r.min, r.max, spread(share).median,
+            spread(floor_share).median);
         if (std::string(m.name) == "trick 1 reveal") trick1_reveal = spread(ours).median;
         if (std::string(m.name).rfind("trick 2 reveal", 0) == 0)
             trick2_reveal = spread(ours).median;
@@ -277,32 +295,48 @@ void busiest_moments(platform::GameWindow& window, const std::string& assets, in
                     trick2_reveal / trick1_reveal);
 }
 
-void still_screen(platform::GameWindow& window, const std::string& assets, int reps) {
+struct StillMoment {
+    const char* name;
+    std::uint64_t seed;
+    const char* script;
+    double at;
+};
+const StillMoment kStill[] = {
+    {"trick selection at rest (its trailer pulsing far outside)", 1, kFront, 17.0},
+    {"trick 1 waiting for a row", 11, kTrick1Waiting, 25.0},
+};
+
+void still_screens(platform::GameWindow& window, const std::string& assets, int reps,
+                   SDL_Texture* picture) {
     constexpr double kSeconds = 3.0;
-    std::vector<double> ours, plain;
+    std::printf("\n== Still screens, %.0f s each, %d repetitions: %% of a core, presents\n",
+                kSeconds, reps);
+    std::vector<double> plain;
     for (int rep = 0; rep < reps; ++rep) {
-        {
-            Game game(window, assets, 11, kTrick1Waiting, true);
-            game.fast_forward(25.0);
+        // The floor: plain SDL2 showing one picture, then waiting for events.
+        double c0 = cpu_seconds(), w0 = wall_seconds();
+        bench::still(window.renderer(), picture, kSeconds);
+        plain.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
+    }
+    Spread p = spread(plain);
+    for (const StillMoment& m : kStill) {
+        std::vector<double> ours, presents;
+        for (int rep = 0; rep < reps; ++rep) {
+            Game game(window, assets, m.seed, m.script, true);
+            game.fast_forward(m.at);
             for (int i = 0; i < 20; ++i) game.loop().run_once();
+            std::uint64_t draws = game.performance().draws();
             double c0 = cpu_seconds(), w0 = wall_seconds();
             while (wall_seconds() - w0 < kSeconds) game.loop().run_once();
             ours.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
+            presents.push_back(static_cast<double>(game.performance().draws() - draws));
         }
-        // Plain SDL2: one picture shown, then waiting for events.
-        SDL_RenderPresent(window.renderer());
-        double c0 = cpu_seconds(), w0 = wall_seconds();
-        SDL_Event e;
-        while (wall_seconds() - w0 < kSeconds) SDL_WaitEventTimeout(&e, 100);
-        plain.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
+        Spread o = spread(ours);
+        std::printf(
+            "%s: game %.3f %% [%.3f, %.3f], %.0f presents; plain SDL2 waiting: %.3f %% "
+            "[%.3f, %.3f]\n",
+            m.name, o.median, o.min, o.max, spread(presents).median, p.median, p.min, p.max);
     }
-    Spread o = spread(ours), p = spread(plain);
-    std::printf("\n== A still screen (trick 1 waiting for a row), %.0f s, %d repetitions\n",
-                kSeconds, reps);
-    std::printf(
-        "game: %.3f %% of a core [%.3f, %.3f]; plain SDL2 waiting for events: %.3f %% "
-        "[%.3f, %.3f]\n",
-        o.median, o.min, o.max, p.median, p.min, p.max);
 }
 
 void scene_changes(platform::GameWindow& window, const std::string& assets, int reps) {
@@ -359,15 +393,14 @@ double run_seconds(const std::vector<std::string>& args) {
     return wall_seconds() - w0;
 }
 
-void cold_start(const std::string& self, const std::string& assets, int reps) {
+void cold_start(const std::string& assets, int reps, const char* sound) {
     std::string script = "/tmp/parlour_bench_first_frame.txt";
     if (FILE* f = std::fopen(script.c_str(), "w")) {
         std::fputs("at 0 quit\n", f);  // the first frame is drawn and shown, then the end
         std::fclose(f);
     }
-    std::vector<std::string> game = {PARLOUR_BINARY, "--mute",   "--size",
-                                     "768x1024",     "--script", script};
-    std::vector<std::string> minimal = {self, "--minimal-window",
+    std::vector<std::string> game = {PARLOUR_BINARY, "--size", "768x1024", "--script", script};
+    std::vector<std::string> minimal = {PARLOUR_ANCHOR, "first-image",
                                         assets + "/loading_screen_bg.png"};
     run_seconds(game);
     run_seconds(minimal);
@@ -379,45 +412,33 @@ void cold_start(const std::string& self, const std::string& assets, int reps) {
         ratios.push_back(g / p);
     }
     Spread r = spread(ratios);
-    std::printf("\n== Cold start to the first frame on screen, and the end (wall ms, %d pairs)\n",
-                2 * reps + 1);
+    std::printf(
+        "\n== Cold start to the first frame on screen, and the end (wall ms, %d pairs), "
+        "sound: %s\n",
+        2 * reps + 1, sound);
     std::printf(
         "parlour: %.1f ms; minimal SDL2 window with one image: %.1f ms; ratio %.3f "
         "[%.3f, %.3f]\n",
         spread(ours).median, spread(plain).median, r.median, r.min, r.max);
 }
 
-int minimal_window(const char* image) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w =
-        SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 768, 1024, 0);
-    SDL_Renderer* r =
-        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    SDL_Texture* t = IMG_LoadTexture(r, image);
-    SDL_RenderClear(r);
-    SDL_RenderCopy(r, t, nullptr, nullptr);
-    SDL_RenderPresent(r);
-    SDL_DestroyTexture(t);
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--minimal-window") return minimal_window(argv[2]);
     int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    // Sound is left out: the plain programs have none.
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // The machine's own sound for the first cold start (the game opens its device after the
+    // first frame; the plain program has none); then SDL's dummy driver, as for the rest.
+    std::string assets = PARLOUR_ASSET_DIR;
+    const char* own = std::getenv("SDL_AUDIODRIVER");
+    cold_start(assets, reps, own ? own : "the machine's own");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    cold_start(assets, reps, "SDL's dummy driver");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bench_window_frames: no display: %s\n", SDL_GetError());
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
-    std::string assets = PARLOUR_ASSET_DIR;
     std::string error;
     auto window =
         platform::GameWindow::open({"parlour bench", {768, 1024}, {{768, 1024}}, false}, error);
@@ -429,12 +450,18 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(window->renderer(), &info);
     std::printf("renderer: %s%s, window 768 x 1024\n", info.name,
                 window->vsync() ? " with vsync" : "");
-    busiest_moments(*window, assets, reps);
-    still_screen(*window, assets, reps);
+    SDL_Texture* picture =
+        IMG_LoadTexture(window->renderer(), (assets + "/loading_screen_bg.png").c_str());
+    if (!picture) {
+        std::fprintf(stderr, "bench_window_frames: %s\n", SDL_GetError());
+        return 1;
+    }
+    busiest_moments(*window, assets, reps, picture);
+    still_screens(*window, assets, reps, picture);
     scene_changes(*window, assets, reps);
+    SDL_DestroyTexture(picture);
     window.reset();
     IMG_Quit();
     SDL_Quit();
-    cold_start(argv[0], assets, reps);
     return 0;
 }

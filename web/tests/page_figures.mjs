@@ -1,6 +1,7 @@
 // Prints the web page's figures: its transfer size (raw and as the build precompressed it), the
 // bytes a first visit takes (the page and its service worker's copy) against them, load to
-// first frame in headless Chromium, and the CPU a second of the animated main screen costs in the browser
+// first frame in headless Chromium, still screens against a static page and a page clearing its
+// canvas every frame, and the CPU a second of the animated main screen costs in the browser
 // (every Chromium process) beside the desktop program drawing the same screen at the same
 // size in a real window. Run by scripts/web-bench.sh, which builds both first.
 import { spawn } from "node:child_process";
@@ -139,6 +140,83 @@ async function browserMainScreen(base) {
   return { all: stats(samples), renderer: stats(renderer), gpu: stats(gpu) };
 }
 
+// Still screens against the page's floors, each in a fresh browser: every Chromium process's CPU
+// over five seconds of wall time, as a share of one core, with the animation frames the game
+// ran and the WebGL calls the page made meanwhile. The floors (bench/page/): a static page with
+// one full-screen canvas, and the same canvas cleared every animation frame.
+const STILL_RUNS = Number(process.env.PARLOUR_BENCH_STILL_RUNS || 3);
+function countWebGlCalls() {
+  window.__glCalls = 0;
+  for (const C of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!C) continue;
+    for (const name of Object.getOwnPropertyNames(C.prototype)) {
+      const d = Object.getOwnPropertyDescriptor(C.prototype, name);
+      if (!d || typeof d.value !== "function" || name === "constructor") continue;
+      const real = d.value;
+      C.prototype[name] = function (...args) {
+        window.__glCalls++;
+        return real.apply(this, args);
+      };
+    }
+  }
+}
+async function stillShare(url, reach) {
+  const shares = [], frames = [], gl = [];
+  for (let i = 0; i < STILL_RUNS; ++i) {
+    const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 1 } });
+    const page = browser.page;
+    await page.addInitScript(countWebGlCalls);
+    await page.goto(url);
+    await reach(page);
+    await sleep(1000);
+    const count = () => page.evaluate(() => ({
+      frames: window.parlour ? window.parlour.frames() : 0, gl: window.__glCalls }));
+    const c0 = treeCpu(browser.pid), k0 = await count(), w0 = Date.now();
+    await sleep(5000);
+    const c1 = treeCpu(browser.pid), k1 = await count(), w1 = Date.now();
+    shares.push((100 * (c1 - c0)) / ((w1 - w0) / 1000));
+    frames.push(k1.frames - k0.frames);
+    gl.push((k1.gl - k0.gl) / ((w1 - w0) / 1000));
+    await browser.close();
+  }
+  return { share: stats(shares), frames: stats(frames), gl: stats(gl) };
+}
+async function stillScreens(base) {
+  const anchors = await serve({ root: join(repoRoot, "bench", "page"), host: "127.0.0.1", port: 0, log: false });
+  const anchorBase = `http://127.0.0.1:${anchors.address().port}`;
+  const tapAtTime = async (page, t, x, y) => {
+    await page.waitForFunction((at) => window.parlour.gameSeconds() >= at, t, { timeout: 60000, polling: 20 });
+    const p = pagePoint(VIEW, x, y);
+    await page.tap(p.x, p.y);
+  };
+  const gameAt = (t) => async (page) =>
+    page.waitForFunction((at) => window.parlour && window.parlour.gameSeconds() >= at, t, { timeout: 60000, polling: 20 });
+  const rows = [
+    ["static page, one full-screen canvas (the floor)", `${anchorBase}/static.html`, async () => {}],
+    ["the same canvas cleared every animation frame", `${anchorBase}/cleared.html`, async () => {}],
+    ["the game: trick selection at rest", `${base}/parlour.html?seed=1`, async (page) => {
+      await tapAtTime(page, 9.0, 122, 120);
+      await tapAtTime(page, 11.1, 649.56, 564.91);
+      await gameAt(16.0)(page);
+    }],
+    ["the game: trick 1 waiting for a row", `${base}/parlour.html?seed=11`, async (page) => {
+      await tapAtTime(page, 9.0, 122, 120);
+      await tapAtTime(page, 11.1, 649.56, 564.91);
+      await tapAtTime(page, 13.7, 369.02, 600);
+      await gameAt(25.0)(page);
+    }],
+  ];
+  console.log(`== still screens at ${VIEW.width} x ${VIEW.height}: % of a core over 5 s, all Chromium processes (${STILL_RUNS} runs each)`);
+  let floor = 0;
+  for (const [name, url, reach] of rows) {
+    const r = await stillShare(url, reach);
+    if (!floor) floor = r.share.median;
+    console.log(`  ${name.padEnd(50)} ${show(r.share, "%", 2)}; ${(r.share.median / floor).toFixed(2)} x the floor; ` +
+                `WebGL calls a second ${r.gl.median.toFixed(1)}; game frames ${r.frames.median}`);
+  }
+  anchors.close();
+}
+
 // The desktop program in a window of the same size, the same moments of the same screen.
 async function desktopMainScreen() {
   const program = join(repoRoot, "build", "release", "desktop", "parlour");
@@ -168,6 +246,8 @@ try {
   transfer();
   await firstVisit();
   if (process.env.PARLOUR_BENCH_ONLY_BYTES) process.exit(0);
+  await stillScreens(base);
+  if (process.env.PARLOUR_BENCH_ONLY_STILL) process.exit(0);
   await firstFrames(base);
   console.log(`== the animated main screen at ${VIEW.width} x ${VIEW.height}: CPU a second of game time (${RUNS} runs each)`);
   const web = await browserMainScreen(base);

@@ -57,7 +57,7 @@ void WindowLoop::set_muted(bool muted) {
     audio_->set_muted(muted);
     // Unmuted after the first frame: the device opens now, even while the loop sleeps on a
     // still picture (a page's button is no event of the game's).
-    if (performance_.draws() > 0) audio_->open_if_wanted();
+    if (first_frame_shown()) audio_->open_if_wanted();
     if (muted_listener_) muted_listener_(muted);
 }
 
@@ -104,6 +104,10 @@ void WindowLoop::handle(const InputAction& a) {
     }
 }
 
+bool WindowLoop::first_frame_shown() const {
+    return performance_.draws() > 0 && performance_.frame() > 0;
+}
+
 bool WindowLoop::run_step() {
     performance_.run_due_commands();
     if (performance_.ended()) return false;
@@ -139,8 +143,9 @@ bool WindowLoop::frame() {
         SDL_RenderPresent(window_.renderer());
         dirty_ = false;
     }
-    // The sound device opens once the first frame is on the screen (and on unmuting).
-    if (audio_ && performance_.draws() > 0) audio_->open_if_wanted();
+    // The sound device opens once the first frame is on the screen and the game has taken a
+    // step on from it (and on unmuting): the first pixels never wait for the sound card.
+    if (audio_ && first_frame_shown()) audio_->open_if_wanted();
     return true;
 }
 

@@ -88,6 +88,7 @@ class WindowLoop {
   private:
     void handle(const InputAction& action);
     bool run_step();
+    bool first_frame_shown() const;
     int still_steps() const;
     void enter_background();
     void enter_foreground();
