@@ -182,9 +182,10 @@ void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pix
     }
 }
 
-void DrawListRenderer::issue(SDL_Renderer* r) const {
+void DrawListRenderer::issue(SDL_Renderer* r, std::size_t first, std::size_t last) const {
     SDL_Rect clip{};
-    for (const DrawCall& c : plan_.calls) {
+    for (std::size_t i = first; i < last && i < plan_.calls.size(); ++i) {
+        const DrawCall& c = plan_.calls[i];
         if (!(clip == c.clip)) {
             clip = c.clip;
             SDL_RenderSetClipRect(r, &clip);
@@ -218,13 +219,23 @@ void DrawListRenderer::plan_frame(TextureCache& textures, const ViewMapping& map
          bars_around(vp, mapping.drawable_width(), mapping.drawable_height()));
 }
 
-void DrawListRenderer::issue_frame(SDL_Renderer* r) const {
+void DrawListRenderer::set_cache_bottom(bool on) {
+    cache_bottom_ = on;
+    if (!on) bottom_.reset();
+}
+
+void DrawListRenderer::issue_frame(SDL_Renderer* r) {
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     const PixelRect& vp = plan_.viewport;
+    std::size_t from = 0;
+    if (cache_bottom_ && vp.w > 0 && vp.h > 0)
+        from = bottom_.draw_bottom(r, plan_, [&](std::size_t a, std::size_t b) { issue(r, a, b); });
+    if (from == 0) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     if (vp.w <= 0 || vp.h <= 0) return;
-    issue(r);
+    issue(r, from, plan_.calls.size());
     SDL_RenderSetClipRect(r, nullptr);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
 #include "platform/sdl/drawing/backdrop.h"
+#include "platform/sdl/drawing/cached_bottom.h"
 #include "platform/sdl/drawing/frame_plan.h"
 #include "platform/sdl/drawing/occlusion.h"
 #include "platform/sdl/drawing/texture_cache.h"
@@ -46,8 +47,12 @@ class DrawListRenderer {
     // without drawing anything.
     void plan_frame(TextureCache& textures, const ViewMapping& mapping,
                     const std::vector<engine::DrawItem>& items);
-    // Makes the planned calls: clears the drawable to black and draws the plan.
-    void issue_frame(SDL_Renderer* renderer) const;
+    // Makes the planned calls: clears the drawable to black and draws the plan; the run of
+    // first calls that stayed as they were comes from the cached bottom when that is on.
+    void issue_frame(SDL_Renderer* renderer);
+    // The cached bottom (cached_bottom.h), on unless turned off.
+    void set_cache_bottom(bool on);
+    const CachedBottom& cached_bottom() const { return bottom_; }
     // Items the last plan skipped as unseen.
     int skipped() const { return skipped_; }
     // The last plan: its calls, in order, with their vertices and indices (for a plain SDL2
@@ -70,13 +75,15 @@ class DrawListRenderer {
     void plan(TextureCache& textures, const engine::Affine& to_pixel,
               const std::vector<engine::DrawItem>& items, const SDL_Rect& clip,
               const std::vector<SDL_Rect>& bars);
-    void issue(SDL_Renderer* renderer) const;
+    void issue(SDL_Renderer* renderer, std::size_t first, std::size_t last) const;
 
     Backdrops backdrops_;
     std::vector<Prepared> prepared_;
     Occlusion occlusion_;
     int skipped_ = 0;
     FramePlan plan_;
+    CachedBottom bottom_;
+    bool cache_bottom_ = true;
 };
 
 }  // namespace platform
