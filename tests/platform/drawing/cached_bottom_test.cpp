@@ -1,6 +1,7 @@
 // The cached bottom keeps the pictures: the front screens and a trick played frame by frame,
 // each frame drawn twice on SDL's software renderer, with the bottom run cached and without;
-// every compared frame lies within one level a channel of the uncached one, a frame whose
+// (in a window of the design's shape, and in a wider one with bars and backdrops): every
+// compared frame lies within one level a channel of the uncached one, a frame whose
 // bottom was not taken from the cache is byte for byte the same, and the cache does serve
 // most frames.
 #include <SDL.h>
@@ -25,8 +26,10 @@ struct Target {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<platform::TextureCache> textures;
     platform::DrawListRenderer drawer;
-    Target(const std::string& folder, platform::TtfText* text) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+    float w, h;
+    Target(const std::string& folder, platform::TtfText* text, int width, int height)
+        : w(float(width)), h(float(height)) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         textures = std::make_unique<platform::TextureCache>(renderer, folder, text);
     }
@@ -36,7 +39,7 @@ struct Target {
         SDL_FreeSurface(surface);
     }
     void draw(const std::vector<engine::DrawItem>& items) {
-        platform::ViewMapping m({768, 1024}, {768, 1024}, {768, 1024});
+        platform::ViewMapping m({w, h}, {w, h}, {768, 1024});
         drawer.draw(renderer, *textures, m, items);
         SDL_RenderFlush(renderer);
     }
@@ -74,16 +77,23 @@ TEST(CachedBottom, EveryFrameKeepsItsPictureAndMostComeFromTheCache) {
         std::uint64_t seed;
         std::vector<Tap> taps;
         double end;
+        int width, height;
     };
-    // The front screens to the trick selection; and on into trick 1's deal.
+    // The front screens to the trick selection; and on into trick 1's deal, in a wider window
+    // (bars, with their backdrops, on both sides).
     const Run runs[] = {
-        {1, {{10.1, {122, 120}}, {12.2, {700, 565}}}, 15},
-        {11, {{9.0, {122, 120}}, {11.1, {649.56f, 564.91f}}, {13.7, {369.02f, 600}}}, 18},
+        {1, {{10.1, {122, 120}}, {12.2, {700, 565}}}, 15, 768, 1024},
+        {11,
+         {{9.0, {122, 120}}, {11.1, {649.56f, 564.91f}}, {13.7, {369.02f, 600}}},
+         18,
+         1000,
+         1024},
     };
     for (const Run& run : runs) {
         parlour::testing::Harness h(run.seed);
         h.run(parlour::lodingscreen::createScene());
-        Target cached(folder, &text), whole(folder, &text);
+        Target cached(folder, &text, run.width, run.height),
+            whole(folder, &text, run.width, run.height);
         whole.drawer.set_cache_bottom(false);
         std::size_t next = 0;
         int compared = 0, from_cache = 0, worst = 0;
