@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -112,10 +111,10 @@ std::string check_outputs(const std::optional<std::string>& record,
             refused = platform::check_replaceable(*record, platform::Replaces::Recording);
         if (!refused.empty()) return refused;
     }
-    std::set<std::string> checked;
+    std::string last;  // a file named again and again is checked once
     for (const platform::Command& c : script) {
-        if (c.kind != platform::Command::Kind::Screenshot || !checked.insert(c.file).second)
-            continue;
+        if (c.kind != platform::Command::Kind::Screenshot || c.file == last) continue;
+        last = c.file;
         std::string refused = never.why(c.file, "a screenshot");
         if (refused.empty()) refused = platform::check_replaceable(c.file, platform::Replaces::Png);
         if (!refused.empty())

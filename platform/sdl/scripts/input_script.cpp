@@ -122,10 +122,20 @@ void Script::push_back(const Command& c) {
     h.x = c.point.x;
     h.y = c.point.y;
     if (c.kind == Command::Kind::Screenshot) {
-        auto index = static_cast<std::uint32_t>(files_.size());
-        files_.push_back(c.file);
+        constexpr std::size_t kNameBlock = 64 << 10;
+        auto length = static_cast<std::uint32_t>(c.file.size());
+        std::size_t need = sizeof length + length;
+        if (names_.empty() || names_.back().size() + need > names_.back().capacity()) {
+            names_.emplace_back();
+            names_.back().reserve(std::max(kNameBlock, need));
+        }
+        std::string& block = names_.back();
+        auto index = static_cast<std::uint32_t>(names_.size() - 1);
+        auto where = static_cast<std::uint32_t>(block.size());
+        block.append(reinterpret_cast<const char*>(&length), sizeof length);
+        block += c.file;
         std::memcpy(&h.x, &index, sizeof index);
-        h.y = 0;
+        std::memcpy(&h.y, &where, sizeof where);
     }
     h.line = static_cast<std::uint32_t>(c.line);
     held_.push_back(h);
@@ -144,9 +154,12 @@ Command Script::operator[](std::size_t i) const {
     c.seconds = static_cast<double>(c.frame) / kStepsPerSecond;
     c.line = static_cast<int>(h.line);
     if (c.kind == Command::Kind::Screenshot) {
-        std::uint32_t index = 0;
+        std::uint32_t index = 0, where = 0, length = 0;
         std::memcpy(&index, &h.x, sizeof index);
-        c.file = files_[index];
+        std::memcpy(&where, &h.y, sizeof where);
+        const std::string& block = names_[index];
+        std::memcpy(&length, block.data() + where, sizeof length);
+        c.file.assign(block, where + sizeof length, length);
     } else {
         c.point = {h.x, h.y};
     }
@@ -155,7 +168,7 @@ Command Script::operator[](std::size_t i) const {
 
 void Script::clear() {
     held_.clear();
-    files_.clear();
+    names_.clear();
 }
 
 void Script::sort_by_frame() {

@@ -57,8 +57,8 @@ struct Command {
 };
 
 // A script's commands, held compactly: 20 bytes a command (its frame, kind, point and line),
-// a screenshot's file name aside. A command read back is whole again, its time in seconds
-// being its frame's.
+// a screenshot's file name packed beside them. A command read back is whole again, its time in
+// seconds being its frame's.
 class Script {
   public:
     Script() = default;
@@ -96,12 +96,13 @@ class Script {
     struct Held {
         std::uint32_t frame_low;
         std::uint32_t frame_high_and_kind;  // kind in the top 4 bits
-        float x, y;          // a screenshot's: its file's index in files_, in x's bits
+        float x, y;          // a screenshot's: where its file's name is in names_, in their bits
         std::uint32_t line;  // 0 for recorded input
     };
     static_assert(sizeof(Held) == 20);
     std::deque<Held> held_;  // grows without moving what it holds
-    std::vector<std::string> files_;
+    // Screenshot names, each its length (4 bytes) and its bytes, in blocks of 64 KB.
+    std::vector<std::string> names_;
 };
 
 struct ScriptParse {

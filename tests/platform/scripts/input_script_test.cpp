@@ -166,11 +166,22 @@ TEST(InputScript, AFileReadInBlocksParsesAsItsText) {
     platform::ScriptParse whole = parse_script(text, path), read = load(text);
     ASSERT_TRUE(read.ok()) << read.error;
     ASSERT_EQ(read.commands.size(), whole.commands.size());
+    std::size_t shots = 0;
     for (std::size_t i = 0; i < whole.commands.size(); ++i) {
         Command a = whole.commands[i], b = read.commands[i];
         ASSERT_EQ(platform::format_command(a) + " line " + std::to_string(a.line),
                   platform::format_command(b) + " line " + std::to_string(b.line));
+        if (b.kind == Command::Kind::Screenshot) {
+            ASSERT_EQ(b.file, "shot.png") << "command " << i;
+            ++shots;
+        }
     }
+    // One command for each screenshot line, the names held in many blocks.
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("screenshot"); at != std::string::npos;
+         at = text.find("screenshot", at + 1))
+        ++lines;
+    EXPECT_EQ(shots, lines);
 
     std::size_t block = 1u << 20;
     std::string before = text.substr(0, block - 10);
