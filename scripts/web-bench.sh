@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints the web page's figures (transfer size, load to first frame, the browser's CPU beside
-# the desktop program's on the same screen). Builds the page and the desktop program first;
+# the desktop program's on the same screen; the art's backdrop share, touch boxes and cost). Builds the page and the desktop program first;
 # the desktop window runs in a private Xvfb when no display is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,3 +15,5 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$display_number"
 fi
 node web/tests/page_figures.mjs
+# The art on a phone: backdrop against black, the touch boxes in CSS pixels, the backdrops' cost.
+PARLOUR_ASSET_DIR="$PWD/build/release/assets" node web/tests/art_figures.mjs
