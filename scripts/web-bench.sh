@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints the web page's figures (transfer size, load to first frame, the browser's CPU beside
-# the desktop program's on the same screen; the art's backdrop share, touch boxes and cost). Builds the page and the desktop program first;
-# the desktop window runs in a private Xvfb when no display is set.
+# Prints the web page's figures (transfer size, the first visit's bytes, load to first frame,
+# the browser's CPU beside the desktop program's on the same screen; the art's backdrop share,
+# touch boxes and cost). Builds the page and the desktop program first; the desktop window
+# runs in a private Xvfb when no display is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-build.sh release

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page into build/web/page: installs what is missing (Debian packages only),
-# draws the art with the native asset generator, builds the web libraries once into their
+# draws the art with the native asset generator (and the manifest's screenshots with the native
+# game, headless), builds the web libraries once into their
 # cache (scripts/web-deps.sh) and compiles the game to WebAssembly.
 #
 # Usage: scripts/web-build.sh [native-preset]   (the preset whose assets the page takes;
@@ -24,7 +25,8 @@ fresh=()
 if [ "$(cat build/web/parlour-web-prefix 2>/dev/null)" != "$prefix" ]; then fresh=(--fresh); fi
 emcmake cmake "${fresh[@]}" -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DPARLOUR_HOST_ASSET_DIR="$assets" >build/web-configure.log 2>&1 ||
+  -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DPARLOUR_HOST_ASSET_DIR="$assets" \
+  -DPARLOUR_HOST_PROGRAM="$PWD/build/$preset/desktop/parlour" >build/web-configure.log 2>&1 ||
   {
     cat build/web-configure.log >&2
     exit 1

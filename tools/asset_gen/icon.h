@@ -18,7 +18,18 @@ std::string icon_file_name(int size);
 // Paints the icon on a size x size transparent surface.
 void paint_icon(cairo_t* cr, int size);
 
-// Writes every size into `dir`; false with a message in `error` when it cannot.
+// The icon for home screens that cut their own shape (a circle, a rounded square):
+// "icon-maskable-512.png", 512 pixels, its ground filling the whole square and the cards
+// inside the middle circle that every such shape keeps (radius 40 % of the width).
+inline constexpr int kMaskableIconSize = 512;
+inline constexpr double kMaskableSafeRadius = 0.4;  // of the width
+std::string maskable_icon_file_name();
+// The ground alone (what lies outside the safe circle), and the whole maskable icon.
+void paint_maskable_ground(cairo_t* cr, int size);
+void paint_maskable_icon(cairo_t* cr, int size);
+
+// Writes every size and the maskable icon into `dir`; false with a message in `error` when it
+// cannot.
 bool write_icons(const std::string& dir, std::string* error);
 
 }  // namespace parlour::art

@@ -4,6 +4,8 @@
 // canvas every frame, and the CPU a second of the animated main screen costs in the browser
 // (every Chromium process) beside the desktop program drawing the same screen at the same
 // size in a real window. Run by scripts/web-bench.sh, which builds both first.
+// PARLOUR_BENCH_RUNS=N sets the runs of each figure (5); PARLOUR_BENCH_ONLY_BYTES=1 stops after
+// the sizes and the first visit's bytes.
 import { spawn } from "node:child_process";
 import { existsSync, readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
 import { join } from "node:path";
