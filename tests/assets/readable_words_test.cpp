@@ -34,11 +34,8 @@ constexpr Allowance kAllowances[] = {
     // magician's hand.
     {"Magic_0*", 7.5, true},
     {"MS_chracter.png", 5.5, true},
-    // Not yet large enough: the cards' corner indices (trick 1's strips of 57 units leave no
-    // room to grow them), the panels' prompts (two lines in a panel 100 high) and trick 2's
+    // Not yet large enough: the panels' prompts (two lines in a panel 100 high) and trick 2's
     // longest instruction. They must not shrink further.
-    {"0*", 18.8, true},
-    {"magic_03_card_0*", 20.3, true},
     {"text_panel_text*", 19.0, false},
     {"Press-Number-which*", 15.2, false},
     {"its-time-to-find-the-card-on-your-mind.png", 19.9, false},

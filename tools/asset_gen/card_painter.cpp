@@ -86,8 +86,10 @@ void pip(cairo_t* cr, Suit suit, double cx, double cy, double size, bool flipped
 // Rank over suit in the top-left corner; the painter calls it again turned half a turn.
 void corner_index(cairo_t* cr, int w, int h, const CardFace& card) {
     const double cx = w * 0.125;
-    const double rank_size = w * 0.215;
-    TextStyle style{Face::Sans, true, false, rank_size};
+    // As large as reads on a phone at the least: the index is how a player knows a card.
+    TextStyle style{Face::Sans, true, false, 0};
+    const double rank_size = std::max(w * 0.215, size_for_caps(cr, style, kReadableCaps));
+    style.size = rank_size;
     const char* text = rank_text(card.rank);
     const double max_w = w * 0.2;
     const double tw = text_width(cr, text, style);
