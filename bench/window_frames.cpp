@@ -10,7 +10,8 @@
 //     against a minimal SDL2 program that opens a window, shows one image and ends
 //     (`bench_anchor first-image`), with the machine's own sound and with SDL's dummy driver.
 // Ratios are medians over repetitions, with their spread (min and max).
-// Usage: bench_window_frames [REPETITIONS]   (needs a display; run it in a Release build)
+// Usage: bench_window_frames [REPETITIONS [busiest|still|changes]]   (needs a display; run it
+// in a Release build; a part named: that part alone, no cold start)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -190,18 +192,34 @@ struct Cost {
     double cpu = 0, wall = 0;
 };
 
-// The game's frames at a moment: CPU and wall time over kFrames passes of its loop, and what
+// One pass of the game's loop as the desktop runs it (a frame, then sleeping until the next
+// frame can change the picture or an event comes), but never sleeping past `end`.
+void pass(platform::WindowLoop& loop, double end) {
+    loop.frame();
+    double start = wall_seconds();
+    double sleep = std::min(loop.seconds_to_sleep(), end - start);
+    loop.work_ahead(std::min(sleep, 0.05) - 0.001);  // as the desktop's wait does
+    sleep -= wall_seconds() - start;
+    if (sleep > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(sleep * 1000.0)));
+}
+void passes_for(platform::WindowLoop& loop, double seconds) {
+    double end = wall_seconds() + seconds;
+    while (wall_seconds() < end) pass(loop, end);
+}
+
+// The game's frames at a moment: CPU and wall time over kFrames / 60 s of its loop, and what
 // each pass drew.
 Cost run_game_frames(Game& g, std::vector<RecordedFrame>& record) {
-    for (int i = 0; i < 20; ++i) g.loop().run_once();  // settle after the fast-forward
-    record.assign(kFrames, {});
-    double c0 = cpu_seconds(), w0 = wall_seconds();
-    for (int i = 0; i < kFrames; ++i) {
+    passes_for(g.loop(), 20 * kStep);  // settle after the fast-forward
+    record.clear();
+    double c0 = cpu_seconds(), w0 = wall_seconds(), end = w0 + kFrames * kStep;
+    while (wall_seconds() < end) {
         std::uint64_t draws = g.performance().draws();
-        g.loop().run_once();
+        pass(g.loop(), end);
+        record.push_back({});
         if (g.performance().draws() != draws) {
             const platform::DrawListRenderer& d = g.performance().drawer();
-            record[i] = {true, d.calls(), d.vertices(), d.indices()};
+            record.back() = {true, d.calls(), d.vertices(), d.indices()};
         }
     }
     return {cpu_seconds() - c0, wall_seconds() - w0};
@@ -254,14 +272,13 @@ Cost run_floor_frames(platform::GameWindow& window, SDL_Texture* picture) {
 
 void busiest_moments(platform::GameWindow& window, const std::string& assets, int reps,
                      SDL_Texture* floor_picture) {
-    std::printf("\n== CPU per frame at each screen's busiest moment (%d frames, %d repetitions)\n",
-                kFrames, reps);
-    std::printf("%-30s %11s %11s %22s %11s %22s %7s %7s\n", "moment", "game ms/fr", "floor ms/fr",
-                "to floor med [min,max]", "plain ms/fr", "to plain med [min,max]", "% core",
-                "floor %");
+    std::printf("\n== CPU at each screen's busiest moment (%.1f s, %d repetitions)\n",
+                kFrames * kStep, reps);
+    std::printf("%-30s %8s %8s %24s %9s %24s\n", "moment", "% core", "floor %",
+                "to floor med [min, max]", "presents", "to replay med [min, max]");
     double trick1_reveal = 0, trick2_reveal = 0;
     for (const Moment& m : kBusiest) {
-        std::vector<double> ratios, ours, plain, share, floor, to_floor, floor_share;
+        std::vector<double> ratios, share, to_floor, floor_share, presents;
         for (int rep = 0; rep < reps; ++rep) {
             std::vector<RecordedFrame> record;
             Cost g, p, f;
@@ -272,26 +289,24 @@ void busiest_moments(platform::GameWindow& window, const std::string& assets, in
                 p = run_plain_frames(window, record);
                 f = run_floor_frames(window, floor_picture);
             }
-            ours.push_back(g.cpu / kFrames * 1000);
-            plain.push_back(p.cpu / kFrames * 1000);
-            floor.push_back(f.cpu / kFrames * 1000);
+            int drawn = 0;
+            for (const RecordedFrame& rf : record) drawn += rf.drawn;
+            presents.push_back(drawn);
             ratios.push_back(g.cpu / p.cpu);
-            to_floor.push_back(g.cpu / f.cpu);
             share.push_back(100 * g.cpu / g.wall);
             floor_share.push_back(100 * f.cpu / f.wall);
+            to_floor.push_back(share.back() / floor_share.back());
         }
         Spread r = spread(ratios), rf = spread(to_floor);
-        std::printf(
-            "%-30s %11.3f %11.3f %8.3f [%.3f, %.3f] %11.3f %8.3f [%.3f, %.3f] %7.1f %7.1f\n",
-            m.name, spread(ours).median, spread(floor).median, rf.median, rf.min, rf.max,
-            spread(plain).median, r.median, r.min, r.max, spread(share).median,
-            spread(floor_share).median);
-        if (std::string(m.name) == "trick 1 reveal") trick1_reveal = spread(ours).median;
+        std::printf("%-30s %8.1f %8.1f %8.3f [%.3f, %.3f] %9.0f %8.3f [%.3f, %.3f]\n", m.name,
+                    spread(share).median, spread(floor_share).median, rf.median, rf.min, rf.max,
+                    spread(presents).median, r.median, r.min, r.max);
+        if (std::string(m.name) == "trick 1 reveal") trick1_reveal = spread(share).median;
         if (std::string(m.name).rfind("trick 2 reveal", 0) == 0)
-            trick2_reveal = spread(ours).median;
+            trick2_reveal = spread(share).median;
     }
     if (trick1_reveal > 0)
-        std::printf("trick 2 reveal / trick 1 reveal (game CPU per frame): %.3f\n",
+        std::printf("trick 2 reveal / trick 1 reveal (game CPU): %.3f\n",
                     trick2_reveal / trick1_reveal);
 }
 
@@ -320,22 +335,24 @@ void still_screens(platform::GameWindow& window, const std::string& assets, int 
     }
     Spread p = spread(plain);
     for (const StillMoment& m : kStill) {
-        std::vector<double> ours, presents;
+        std::vector<double> ours, presents, woken;
         for (int rep = 0; rep < reps; ++rep) {
             Game game(window, assets, m.seed, m.script, true);
             game.fast_forward(m.at);
-            for (int i = 0; i < 20; ++i) game.loop().run_once();
-            std::uint64_t draws = game.performance().draws();
+            passes_for(game.loop(), 20 * kStep);
+            std::uint64_t draws = game.performance().draws(), frames = game.loop().frames();
             double c0 = cpu_seconds(), w0 = wall_seconds();
-            while (wall_seconds() - w0 < kSeconds) game.loop().run_once();
+            passes_for(game.loop(), kSeconds);
+            woken.push_back(static_cast<double>(game.loop().frames() - frames));
             ours.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
             presents.push_back(static_cast<double>(game.performance().draws() - draws));
         }
         Spread o = spread(ours);
         std::printf(
-            "%s: game %.3f %% [%.3f, %.3f], %.0f presents; plain SDL2 waiting: %.3f %% "
-            "[%.3f, %.3f]\n",
-            m.name, o.median, o.min, o.max, spread(presents).median, p.median, p.min, p.max);
+            "%s: game %.3f %% [%.3f, %.3f], %.0f frames run, %.0f presents; plain SDL2 "
+            "waiting: %.3f %% [%.3f, %.3f]\n",
+            m.name, o.median, o.min, o.max, spread(woken).median, spread(presents).median, p.median,
+            p.min, p.max);
     }
 }
 
@@ -430,9 +447,12 @@ int main(int argc, char** argv) {
     // first frame; the plain program has none); then SDL's dummy driver, as for the rest.
     std::string assets = PARLOUR_ASSET_DIR;
     const char* own = std::getenv("SDL_AUDIODRIVER");
-    cold_start(assets, reps, own ? own : "the machine's own");
+    if (argc <= 2) {
+        cold_start(assets, reps, own ? own : "the machine's own");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        cold_start(assets, reps, "SDL's dummy driver");
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    cold_start(assets, reps, "SDL's dummy driver");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bench_window_frames: no display: %s\n", SDL_GetError());
@@ -456,9 +476,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window_frames: %s\n", SDL_GetError());
         return 1;
     }
-    busiest_moments(*window, assets, reps, picture);
-    still_screens(*window, assets, reps, picture);
-    scene_changes(*window, assets, reps);
+    // A second argument names one part: "busiest", "still" or "changes".
+    std::string only = argc > 2 ? argv[2] : "";
+    if (only.empty() || only == "busiest") busiest_moments(*window, assets, reps, picture);
+    if (only.empty() || only == "still") still_screens(*window, assets, reps, picture);
+    if (only.empty() || only == "changes") scene_changes(*window, assets, reps);
     SDL_DestroyTexture(picture);
     window.reset();
     IMG_Quit();

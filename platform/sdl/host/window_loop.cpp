@@ -152,11 +152,13 @@ bool WindowLoop::frame() {
 int WindowLoop::still_steps() const {
     // Images still to make ahead of need want the time between frames; a redraw that is due
     // (an exposed window) wants the next frame.
-    if (background_ || dirty_ || (ahead_ && !ahead_->finished())) return 0;
-    constexpr int kMostStill = 600;  // wakes every ten seconds at the most
+    if (background_ || dirty_) return 0;
+    // Images still to make ahead of need keep the loop waking ten times a second, each wake
+    // with time for them (wait_for_next_frame).
+    const int most_still = ahead_ && !ahead_->finished() ? 6 : 600;
     engine::Size design = window_.mapping().design();
     int still = app_.director().still_steps({0, 0, design.width, design.height},
-                                            performance_.step_seconds(), kMostStill);
+                                            performance_.step_seconds(), most_still);
     std::uint64_t command = performance_.steps_to_next_command();
     return command < static_cast<std::uint64_t>(still) ? static_cast<int>(command) : still;
 }
@@ -178,13 +180,16 @@ void WindowLoop::wait_for_next_frame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return;
     }
-    // A millisecond is kept for the events and the step's own start.
-    work_ahead(clock_.seconds_until_next(now_seconds()) - 0.001);
+    // A millisecond is kept for the events and the step's own start; a still stretch gives
+    // the work more (up to 50 ms: input waits at most that long).
+    double slept_from = now_seconds();
+    double sleep = seconds_to_sleep();
+    work_ahead(std::min(sleep, 0.05) - 0.001);
     // Blocks on the event queue until the next step is due (or the one after a still
     // stretch), waking at once for input. The wait is rounded up to whole milliseconds: waking
     // a little late costs nothing (the step waits for the next frame anyway), waking early
     // would only come back here for a second wait.
-    double wait = seconds_to_sleep();
+    double wait = sleep - (now_seconds() - slept_from);
     if (wait <= 0) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)));
 }
