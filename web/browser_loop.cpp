@@ -6,6 +6,7 @@
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/sdl/host/window_loop.h"
@@ -21,6 +22,7 @@ platform::WindowLoop* running = nullptr;
 // the rest is the browser's own (compositing, input, the page's scripts).
 constexpr double kFrameBudgetMs = 10.0;
 constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr double kStillWorkMs = 50.0;
 
 // Asleep: the main loop paused, a timer set to resume it.
 bool sleeping = false;
@@ -55,6 +57,11 @@ void animation_frame(void* arg) {
         // Woken a frame early, the browser's next animation frame comes before the step due.
         double sleep_ms = loop->seconds_to_sleep() * 1000.0 - kFrameMs;
         if (sleep_ms > kFrameMs) {
+            // A still stretch gives work ahead of need more of its time (up to 50 ms: input
+            // waits at most that long), as the frames it skips would have.
+            double before = emscripten_get_now();
+            loop->work_ahead(std::min(sleep_ms, kStillWorkMs) / 1000.0);
+            sleep_ms = std::max(0.0, sleep_ms - (emscripten_get_now() - before));
             sleeping = true;
             emscripten_pause_main_loop();
             wake_timer = emscripten_set_timeout(wake_on_timer, sleep_ms, nullptr);
