@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { launch } from "./browser.mjs";
 import { serve } from "../serve.mjs";
 import { chromiumPath, pageDir, pagePoint, repoRoot, sleep } from "./page_harness.mjs";
+import { countWebGlCalls } from "./webgl_calls.mjs";
 
 const RUNS = Number(process.env.PARLOUR_BENCH_RUNS || 5);
 const VIEW = { width: 390, height: 844 };
@@ -147,21 +148,6 @@ async function browserMainScreen(base) {
 // ran and the WebGL calls the page made meanwhile. The floors (bench/page/): a static page with
 // one full-screen canvas, and the same canvas cleared every animation frame.
 const STILL_RUNS = Number(process.env.PARLOUR_BENCH_STILL_RUNS || 3);
-function countWebGlCalls() {
-  window.__glCalls = 0;
-  for (const C of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-    if (!C) continue;
-    for (const name of Object.getOwnPropertyNames(C.prototype)) {
-      const d = Object.getOwnPropertyDescriptor(C.prototype, name);
-      if (!d || typeof d.value !== "function" || name === "constructor") continue;
-      const real = d.value;
-      C.prototype[name] = function (...args) {
-        window.__glCalls++;
-        return real.apply(this, args);
-      };
-    }
-  }
-}
 async function stillShare(url, reach) {
   const shares = [], frames = [], gl = [];
   for (let i = 0; i < STILL_RUNS; ++i) {

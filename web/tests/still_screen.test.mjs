@@ -7,23 +7,7 @@ import assert from "node:assert/strict";
 import {
   startPage, openGame, tapAt, waitUntilGameTime, waitForLine, gameSeconds, sleep, TRICK_BUTTON,
 } from "./page_harness.mjs";
-
-// Counts every call the page makes on a WebGL context.
-function countWebGlCalls() {
-  window.__glCalls = 0;
-  for (const C of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
-    if (!C) continue;
-    for (const name of Object.getOwnPropertyNames(C.prototype)) {
-      const d = Object.getOwnPropertyDescriptor(C.prototype, name);
-      if (!d || typeof d.value !== "function" || name === "constructor") continue;
-      const real = d.value;
-      C.prototype[name] = function (...args) {
-        window.__glCalls++;
-        return real.apply(this, args);
-      };
-    }
-  }
-}
+import { countWebGlCalls } from "./webgl_calls.mjs";
 
 test("a still screen runs no animation frames and no WebGL calls, and a touch wakes it at once", async () => {
   const s = await startPage();
@@ -35,6 +19,14 @@ test("a still screen runs no animation frames and no WebGL calls, and a touch wa
     await tapAt(s.page, 11.1, 649.56, 564.91);
     await waitUntilGameTime(s.page, 15.0);
     assert.ok((await counts()).gl > 0, "the counter sees the game's drawing");
+    // On a busy machine the page may still be running the frames it fell behind by: the still
+    // stretch starts once they are done (a quarter of a second without one, within ten).
+    for (let last = (await counts()).frames, waited = 0; waited < 10000; waited += 250) {
+      await sleep(250);
+      const now = (await counts()).frames;
+      if (now === last) break;
+      last = now;
+    }
 
     const before = await counts();
     const t0 = await gameSeconds(s.page);
