@@ -129,6 +129,7 @@ std::vector<Screen> screens() {
           {"magic_03_taxt_01.png", 385.996307, 594.863892},
           {"Continue_button.png", 389.989746, 148.596909},
           {"You-can-see-6-diffrent-cards.png", 408, 115.651016},
+          {"its-time-to-find-the-card-on-your-mind.png", 390, 115.651016},
           {"Play_again_button.png", 389.989746, 110, 0.8}}},
         {"grid trick",
          art::kTableClear,

@@ -34,11 +34,6 @@ constexpr Allowance kAllowances[] = {
     // magician's hand.
     {"Magic_0*", 7.5, true},
     {"MS_chracter.png", 5.5, true},
-    // Not yet large enough: the panels' prompts (two lines in a panel 100 high) and trick 2's
-    // longest instruction. They must not shrink further.
-    {"text_panel_text*", 19.0, false},
-    {"Press-Number-which*", 15.2, false},
-    {"its-time-to-find-the-card-on-your-mind.png", 19.9, false},
 };
 // clang-format on
 

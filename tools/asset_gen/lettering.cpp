@@ -47,10 +47,10 @@ constexpr Words kWords[] = {
     {"text_panel_text3.png", "Press the row\nyour card is in", ""},
     // Trick 3's prompts on its panel.
     {"Think-of-any-card-.png", "Think of any card", ""},
-    {"Press-Number-which---your-card-in-rowpng.png", "Press the number of the\nrow your card is in",
-     ""},
+    {"Press-Number-which---your-card-in-rowpng.png",
+     "Press the number\nof the row\nyour card is in", ""},
     {"Press-Number-which---your-card-in-column-.png",
-     "Press the number of the\ncolumn your card is in", ""},
+     "Press the number\nof the column\nyour card is in", ""},
     {"Press-Show-.png", "Press Show", ""},
     // Trick 2's instructions under the cards and its message between them.
     {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
@@ -98,7 +98,7 @@ constexpr PanelSeat kPanelSeats[] = {
 // The clear room kept between a panel's edge and its lettering: the gold rules lie within
 // the outer 10 units and the rounded corners take more at the sides.
 constexpr double kPanelMarginX = 28;
-constexpr double kPanelMarginY = 18;
+constexpr double kPanelMarginY = 15;
 
 // The digit at the end of a numbered name such as "Choose_number_02.png".
 int trailing_number(std::string_view name) {
@@ -370,15 +370,26 @@ void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name) {
         half_w = std::min({panel->width / 2.0 - kPanelMarginX, cx, w - cx});
         half_h = std::min({panel->height / 2.0 - kPanelMarginY, cy, h - cy});
     }
-    // As large as fits the room's width and, with its outline, its height.
-    const double line_gap = 1.18;
+    // As large as fits the room's width and, with its outline, its height, with the ink
+    // (not the capitals) in the room's middle. It must read on a phone: in the serif face if
+    // that fits, else in the condensed one, with the lines drawn closer if they must.
     const double wanted = h * 0.5;
-    const double reach =
-        ink_half_height(cr, t.text, TextStyle{Face::Serif, true, false, wanted}, line_gap) +
-        wanted * 0.05;
-    const TextStyle style =
-        fit_lettering(cr, t.text, wanted * std::min(1.0, half_h / reach), 2 * half_w);
-    draw_text(cr, t.text, style, cx, cy, Fill::Cream, std::max(1.2, style.size * 0.05), line_gap);
+    TextStyle style;
+    double line_gap = 1.18, shift = 0;
+    for (const Face face : {Face::Serif, Face::SerifCondensed}) {
+        for (line_gap = 1.18; line_gap > 0.99; line_gap -= 0.02) {
+            style = {face, true, false, wanted};
+            const InkReach ink = ink_reach(cr, t.text, style, line_gap);
+            const double reach = (ink.above + ink.below) / 2 + wanted * 0.05;
+            style.size = wanted * std::min(1.0, half_h / reach);
+            style.size = fit_size(cr, t.text, style, 2 * half_w);
+            shift = (ink.below - ink.above) / 2 * style.size / wanted;
+            if (style.size >= size_for_caps(cr, style, kReadableCaps)) break;
+        }
+        if (style.size >= size_for_caps(cr, style, kReadableCaps)) break;
+    }
+    draw_text(cr, t.text, style, cx, cy - shift, Fill::Cream, std::max(1.2, style.size * 0.05),
+              line_gap);
 }
 
 void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {

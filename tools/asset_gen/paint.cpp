@@ -109,21 +109,20 @@ double text_width(cairo_t* cr, std::string_view text, const TextStyle& style) {
     return ext.x_advance;
 }
 
-double ink_half_height(cairo_t* cr, std::string_view text, const TextStyle& style,
-                       double line_gap) {
+InkReach ink_reach(cairo_t* cr, std::string_view text, const TextStyle& style, double line_gap) {
     cairo_save(cr);
     select_font(cr, style);
     const std::vector<std::string> lines = split_lines(text);
     const double pitch = style.size * line_gap;
     const double block = pitch * (lines.size() - 1);
-    double reach = 0;
+    InkReach reach;
     for (size_t i = 0; i < lines.size(); ++i) {
         cairo_text_extents_t ext;
         cairo_text_extents(cr, lines[i].c_str(), &ext);
         // The baseline as draw_text sets it, relative to the block's centre.
         const double baseline = -block / 2 + i * pitch + style.size * 0.72 / 2;
-        reach =
-            std::max({reach, -(baseline + ext.y_bearing), baseline + ext.y_bearing + ext.height});
+        reach.above = std::max(reach.above, -(baseline + ext.y_bearing));
+        reach.below = std::max(reach.below, baseline + ext.y_bearing + ext.height);
     }
     cairo_restore(cr);
     return reach;

@@ -55,9 +55,12 @@ struct TextStyle {
 
 // Width of one line of text in the given style.
 double text_width(cairo_t* cr, std::string_view text, const TextStyle& style);
-// How far the ink of draw_text's lines reaches above or below their centre, whichever is more.
-double ink_half_height(cairo_t* cr, std::string_view text, const TextStyle& style,
-                       double line_gap = 1.18);
+// How far the ink of draw_text's lines reaches above and below the centre it is drawn round.
+struct InkReach {
+    double above = 0, below = 0;
+};
+InkReach ink_reach(cairo_t* cr, std::string_view text, const TextStyle& style,
+                   double line_gap = 1.18);
 // The smallest capitals that still read: 10 CSS pixels on a 360-pixel-wide phone, where a
 // design unit is 360 / 768 CSS pixels (a hair over, for rounding).
 inline constexpr double kReadableCaps = 768.0 / 36.0 + 0.05;
