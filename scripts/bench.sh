@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release preset and prints every benchmark figure: the window benchmark (the
 # game against plain SDL2 in a real window: each screen's busiest moment, a still screen,
-# scene changes, cold start) and the offscreen frame and engine benchmarks. Without a display
-# it runs the window benchmark in a private Xvfb server.
+# scene changes, cold start), the start-up asset check, and the offscreen frame and engine
+# benchmarks. Without a display it runs the window benchmark in a private Xvfb server.
 # Usage: scripts/bench.sh [REPETITIONS]   (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,9 @@ fi
 
 echo "== window benchmark"
 build/release/bench/bench_window_frames "$reps" 2>/dev/null
+echo
+echo "== asset check benchmark"
+build/release/bench/bench_asset_check "$reps"
 echo
 echo "== offscreen frame benchmark"
 build/release/bench/bench_platform_frame --benchmark_repetitions="$reps" \
