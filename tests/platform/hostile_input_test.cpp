@@ -107,6 +107,20 @@ std::string kept_recording(const std::string& dir) {
     return only(dir, {"rec.txt"});
 }
 
+// A window run recording the player, ended by `signal`: it keeps its recording, whole.
+Row ended_while_recording(const char* name, int signal) {
+    Row r{name,
+          [](auto& d, auto&) {
+              return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
+          },
+          0,
+          {},
+          [](auto& d, auto&) { return kept_recording(d); }};
+    r.window = true;
+    r.signal = signal;
+    return r;
+}
+
 // A process id that is no process: a child that has ended and been reaped.
 pid_t ended_process() {
     pid_t child = fork();
@@ -387,54 +401,10 @@ const Row kRows[] = {
      0,
      true},
 
-    {"SIGHUP while recording",
-     [](auto& d, auto&) {
-         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
-     },
-     0,
-     {},
-     [](auto& d, auto&) { return kept_recording(d); },
-     -1,
-     true,
-     false,
-     {},
-     SIGHUP},
-    {"SIGQUIT while recording",
-     [](auto& d, auto&) {
-         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
-     },
-     0,
-     {},
-     [](auto& d, auto&) { return kept_recording(d); },
-     -1,
-     true,
-     false,
-     {},
-     SIGQUIT},
-    {"SIGTERM while recording",
-     [](auto& d, auto&) {
-         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
-     },
-     0,
-     {},
-     [](auto& d, auto&) { return kept_recording(d); },
-     -1,
-     true,
-     false,
-     {},
-     SIGTERM},
-    {"SIGINT while recording",
-     [](auto& d, auto&) {
-         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
-     },
-     0,
-     {},
-     [](auto& d, auto&) { return kept_recording(d); },
-     -1,
-     true,
-     false,
-     {},
-     SIGINT},
+    ended_while_recording("SIGHUP while recording", SIGHUP),
+    ended_while_recording("SIGQUIT while recording", SIGQUIT),
+    ended_while_recording("SIGTERM while recording", SIGTERM),
+    ended_while_recording("SIGINT while recording", SIGINT),
     {"no sound card",
      [](auto& d, auto&) {
          return std::vector<std::string>{"--script", script(d, "at 0.2 quit\n")};
