@@ -139,6 +139,10 @@ constexpr BackdropEntry kBackdrops[] = {
 
 }  // namespace
 
+std::string density_folder(int density) {
+    return density <= 1 ? std::string() : std::to_string(density) + "x";
+}
+
 std::span<const BackdropEntry> backdrops() {
     return kBackdrops;
 }

@@ -43,6 +43,16 @@ inline constexpr int kBackdropPixelsWide = 1200, kBackdropPixelsHigh = 896;
 inline constexpr engine::Rect kBackdropArea{kBackdropLeft, kBackdropBottom, kBackdropWidth,
                                             kBackdropHeight};
 
+// Denser art: every image (backdrops included) is also drawn at these densities, pixels per
+// pixel of its design size each way, from the same drawing. Each density's copies live in a
+// folder of its own inside the asset folder, with the same file names ("2x/MS_BG.png" is
+// MS_BG.png at twice its pixels each way); the design size, which sets a sprite's box and
+// touches, stays the 1x file's. A folder without them, or without one of them, plays that
+// image at 1x.
+inline constexpr int kDenserDensities[] = {2};
+// The folder of a density's copies inside the asset folder: "2x" for 2; "" for 1.
+std::string density_folder(int density);
+
 std::span<const BackdropEntry> backdrops();
 // The backdrop of a background image, or null when it has none.
 const BackdropEntry* find_backdrop(std::string_view background);

@@ -215,13 +215,23 @@ TEST(AssetGenerator, TwoRunsGiveIdenticalBytes) {
     ASSERT_EQ(status_a, 0);
     ASSERT_EQ(status_b, 0);
     size_t files = 0;
-    for (const AssetEntry& e : parlour::art::generated_files()) {
-        const std::vector<unsigned char> first = read_bytes(fs::path(a) / e.name);
-        EXPECT_FALSE(first.empty()) << e.name;
-        EXPECT_TRUE(first == read_bytes(fs::path(b) / e.name)) << e.name << " differs";
-        ++files;
-    }
-    EXPECT_EQ(size_t(std::distance(fs::directory_iterator(a), fs::directory_iterator())), files)
+    std::vector<int> densities{1};
+    densities.insert(densities.end(), std::begin(parlour::kDenserDensities),
+                     std::end(parlour::kDenserDensities));
+    for (int d : densities)
+        for (const AssetEntry& e : parlour::art::generated_files()) {
+            if (d > 1 && e.kind != AssetKind::Image) continue;
+            const std::string in_a = parlour::art::density_path(a, d, e.name);
+            const std::vector<unsigned char> first = read_bytes(in_a);
+            EXPECT_FALSE(first.empty()) << in_a;
+            EXPECT_TRUE(first == read_bytes(parlour::art::density_path(b, d, e.name)))
+                << in_a << " differs";
+            ++files;
+        }
+    size_t written = 0;
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(a))
+        written += f.is_regular_file();
+    EXPECT_EQ(written, files)
         << "the generator wrote files the manifest and its backdrops do not name";
     fs::remove_all(a);
     fs::remove_all(b);

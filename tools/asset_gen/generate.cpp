@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -17,7 +18,7 @@ namespace parlour::art {
 
 namespace {
 
-bool write_png(const AssetEntry& entry, const std::string& path, std::string* error) {
+bool write_png(const AssetEntry& entry, int density, const std::string& path, std::string* error) {
     if (!find_painter(entry.name)) {
         *error = "no drawing for " + std::string(entry.name);
         return false;
@@ -25,9 +26,13 @@ bool write_png(const AssetEntry& entry, const std::string& path, std::string* er
     // Backdrops are scenery without holes: no alpha channel to store.
     bool backdrop = false;
     for (const BackdropEntry& b : backdrops()) backdrop = backdrop || b.file == entry.name;
-    cairo_surface_t* surface = cairo_image_surface_create(
-        backdrop ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(backdrop ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                   entry.width * density, entry.height * density);
     cairo_t* cr = cairo_create(surface);
+    // A denser copy is the same drawing on a finer grid: the painters work in the image's
+    // design pixels whatever the density.
+    cairo_scale(cr, density, density);
     paint_image(cr, entry);
     const cairo_status_t drawn = cairo_status(cr);
     cairo_destroy(cr);
@@ -99,25 +104,52 @@ std::vector<std::string> uncovered_assets() {
     return missing;
 }
 
-bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error) {
-    const std::string path = dir + "/" + std::string(entry.name);
-    return entry.kind == AssetKind::Image ? write_png(entry, path, error)
+std::string density_path(const std::string& dir, int density, std::string_view name) {
+    const std::string folder = density_folder(density);
+    return dir + "/" + (folder.empty() ? "" : folder + "/") + std::string(name);
+}
+
+bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error,
+                    int density) {
+    if (density < 1 || (density > 1 && entry.kind != AssetKind::Image)) {
+        *error = std::string(entry.name) + ": no copy at density " + std::to_string(density);
+        return false;
+    }
+    const std::string path = density_path(dir, density, entry.name);
+    return entry.kind == AssetKind::Image ? write_png(entry, density, path, error)
                                           : write_mp3(entry, path, error);
 }
 
 bool generate_all(const std::string& dir, int threads, std::vector<std::string>* errors) {
     const std::vector<AssetEntry> all = generated_files();
+    for (int density : kDenserDensities) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir + "/" + density_folder(density), ec);
+        if (ec) {
+            errors->push_back("cannot create " + dir + "/" + density_folder(density) + ": " +
+                              ec.message());
+            return false;
+        }
+    }
+    // Every file at 1x, and every image again at each denser density.
+    struct Job {
+        const AssetEntry* entry;
+        int density;
+    };
+    std::vector<Job> order;
+    for (const AssetEntry& e : all) order.push_back({&e, 1});
+    for (int density : kDenserDensities)
+        for (const AssetEntry& e : all)
+            if (e.kind == AssetKind::Image) order.push_back({&e, density});
     // The music takes longest; start it first so it does not finish last.
-    std::vector<const AssetEntry*> order;
-    for (const AssetEntry& e : all) order.push_back(&e);
     std::stable_partition(order.begin(), order.end(),
-                          [](const AssetEntry* e) { return e->kind == AssetKind::Sound; });
+                          [](const Job& j) { return j.entry->kind == AssetKind::Sound; });
     std::atomic<size_t> next{0};
     std::mutex lock;
     auto worker = [&] {
         for (size_t i = next++; i < order.size(); i = next++) {
             std::string error;
-            if (!generate_asset(*order[i], dir, &error)) {
+            if (!generate_asset(*order[i].entry, dir, &error, order[i].density)) {
                 std::lock_guard<std::mutex> guard(lock);
                 errors->push_back(error);
             }

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/asset_manifest.h"
@@ -21,10 +22,17 @@ std::vector<std::string> uncovered_assets();
 // drawing.
 bool paint_image(cairo_t* cr, const AssetEntry& entry);
 
-// Makes one asset file in `dir`; false with a message in `error` when it cannot.
-bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error);
+// Where a file's copy at a density lies in the asset folder `dir`: dir/name at 1x, else in the
+// density's folder (dir/2x/name).
+std::string density_path(const std::string& dir, int density, std::string_view name);
 
-// Makes every generated file with `threads` workers; the messages of any failures go to `errors`.
+// Makes one asset file in `dir` (an image at `density`: its copy in the density's folder, that
+// many times its pixels each way); false with a message in `error` when it cannot.
+bool generate_asset(const AssetEntry& entry, const std::string& dir, std::string* error,
+                    int density = 1);
+
+// Makes every generated file at 1x, and every image at each denser density, with `threads`
+// workers; the messages of any failures go to `errors`.
 bool generate_all(const std::string& dir, int threads, std::vector<std::string>* errors);
 
 }  // namespace parlour::art

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,7 +96,12 @@ int main(int argc, char** argv) {
     for (const std::string& e : errors) std::fprintf(stderr, "asset_gen: error: %s\n", e.c_str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("asset_gen: %zu files in %s in %.2f s (%d threads)\n",
-                parlour::art::generated_files().size(), dir.c_str(), seconds, threads);
+    size_t files = 0, denser = 0;
+    for (const parlour::AssetEntry& e : parlour::art::generated_files()) {
+        ++files;
+        if (e.kind == parlour::AssetKind::Image) denser += std::size(parlour::kDenserDensities);
+    }
+    std::printf("asset_gen: %zu files and %zu denser copies in %s in %.2f s (%d threads)\n", files,
+                denser, dir.c_str(), seconds, threads);
     return ok ? 0 : 1;
 }
