@@ -1,13 +1,15 @@
-// parlour: the desktop host. Parses the command line, checks the input script, the files the
-// run will write and the asset folder before anything runs, picks the random source, and runs
-// the game in a window or headless. Exit codes: 0 done, 1 the platform failed (a window, a
-// screenshot or the recording that could not be had), 2 bad input (options, script, outputs,
-// assets).
+// parlour: the desktop host. Parses the command line, checks the input script and the files the
+// run will write before anything runs and the asset folder while the window opens, picks the
+// random source, and runs the game in a window or headless. Exit codes: 0 done, 1 the platform
+// failed (a window, a screenshot or the recording that could not be had), 2 bad input (options,
+// script, outputs, assets).
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -57,11 +59,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "parlour: %s\n", refused.c_str());
         return 2;
     }
-    std::string problem = desktop::check_assets(config.asset_folder);
-    if (!problem.empty()) {
-        std::fprintf(stderr, "parlour: %s\n", problem.c_str());
-        return 2;
+    // The asset check runs on the processors while SDL starts and the window and renderer
+    // open; the game waits for its verdict before it decodes an image or shows a frame, and a
+    // refusal still ends the run with its message and exit code 2.
+    std::shared_future<std::string> check;
+    try {
+        check = std::async(std::launch::async, desktop::check_assets, config.asset_folder).share();
+    } catch (const std::system_error&) {  // no thread to be had: the check runs here, first
+        std::promise<std::string> now;
+        now.set_value(desktop::check_assets(config.asset_folder));
+        check = now.get_future().share();
     }
+    config.assets_verdict = [check] { return check.get(); };
 
     // A recording needs a seed to be replayed: without --seed one is picked and written down.
     std::optional<std::uint64_t> seed = o.seed;

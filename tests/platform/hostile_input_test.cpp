@@ -160,6 +160,19 @@ const Row kRows[] = {
      },
      2,
      {"broken \"01.png\": cut short in its IDAT chunk"}},
+    // In a window the check runs while the window opens: the same message before any frame,
+    // and the recording it would have written never started.
+    {"a PNG cut short, in a window",
+     [](auto& d, auto& a) {
+         std::string png = read_file(a + "/01.png");
+         write_file(a + "/01.png", png.substr(0, png.size() / 2));
+         return std::vector<std::string>{"--mute", "--record", d + "/rec.txt"};
+     },
+     2,
+     {"broken \"01.png\": cut short in its IDAT chunk"},
+     [](auto& d, auto&) { return only(d, {}); },
+     -1,
+     true},
     {"a PNG signature alone",
      [](auto&, auto& a) { return asset(a, "01.png", std::string("\x89PNG\r\n\x1a\n", 8)); },
      2,

@@ -27,6 +27,7 @@
 #include "platform/sdl/drawing/offscreen_target.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/host/game_host.h"
 #include "platform/sdl/host/game_window.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/random_sources.h"
@@ -376,6 +377,48 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
 }  // namespace
 
 namespace {
+
+// The asset check runs while the window opens: the window is on the display before its verdict
+// comes, a refusal ends the run with exit code 2 and its message, and the game has run no
+// frame (nothing of it was drawn or decoded).
+TEST(RealWindowHost, ARefusedAssetFolderEndsTheRunWhileTheWindowIsOpenBeforeAnyFrame) {
+    PARLOUR_NEEDS(std::getenv("DISPLAY"), "no X display (DISPLAY unset)");
+    PARLOUR_NEEDS(!run("which xdotool").empty(), "xdotool is not installed");
+    std::string folder = platform_test::make_temp_folder("window_refused");
+    platform_test::write_png(folder + "/bg.png", 768, 1024, [](int, int) { return 0x3050A0u; });
+    platform_test::write_png(folder + "/quad.png", 120, 80, [](int, int) { return 0xFF0000u; });
+    const std::string title = "parlour refused folder " + std::to_string(getpid());
+    bool window_was_open = false;
+    std::uint64_t frames = 1;
+    struct App : ProbeApp {
+        std::uint64_t* frames_out = nullptr;
+        using ProbeApp::ProbeApp;
+        ~App() override { *frames_out = director().frame_count(); }
+    };
+    platform::HostConfig config;
+    config.asset_folder = folder;
+    config.mute = true;
+    config.window_size = platform::WindowSize{384, 512};
+    config.assets_verdict = [&] {
+        window_was_open = !run("xdotool search --sync --name '^" + title + "$'").empty();
+        return std::string("the asset folder " + folder + " is incomplete:\n  missing: \"x\"");
+    };
+    platform::StderrHostMessages host;
+    platform::StderrLog log(false);
+    platform::SeededRandom random(1);
+    int code = platform::run_game(
+        std::move(config),
+        [&](engine::Services s) -> std::unique_ptr<engine::Application> {
+            auto app = std::make_unique<App>(s);
+            app->title = title;
+            app->frames_out = &frames;
+            return app;
+        },
+        host, log, random);
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(window_was_open) << "the check waited for nothing: no window while it ran";
+    EXPECT_EQ(frames, 0u) << "the game ran frames before the verdict";
+}
 
 // The `parlour` program in a window (recording, with a seed it picks itself) and headless with
 // that seed: the window's picture of a moment matches the headless one within a small pixel

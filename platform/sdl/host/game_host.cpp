@@ -92,15 +92,39 @@ std::vector<std::string> ahead_of_need(const HostConfig& config) {
     return names;
 }
 
-int fail(const std::string& message) {
+int platform_fail(const std::string& message) {
     std::fprintf(stderr, "parlour: %s\n", message.c_str());
     return 1;
 }
+
+// The asset folder's verdict, waited for once. A failure of the platform found before it waits
+// for it too: a refused folder is what the player hears of (exit 2), as when it was checked
+// before anything ran.
+class AssetVerdict {
+  public:
+    explicit AssetVerdict(std::function<std::string()> verdict) : verdict_(std::move(verdict)) {}
+    // True (the message printed, once) when the folder is refused.
+    bool refused() {
+        if (verdict_) {
+            problem_ = verdict_();
+            verdict_ = nullptr;
+            if (!problem_.empty()) std::fprintf(stderr, "parlour: %s\n", problem_.c_str());
+        }
+        return !problem_.empty();
+    }
+    int fail(const std::string& message) { return refused() ? 2 : platform_fail(message); }
+
+  private:
+    std::function<std::string()> verdict_;
+    std::string problem_;
+};
 
 }  // namespace
 
 int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random) {
+    AssetVerdict verdict(std::move(config.assets_verdict));
+    auto fail = [&verdict](const std::string& message) { return verdict.fail(message); };
     SdlSession sdl(!config.headless);
     if (!config.headless && !sdl.video)
         return fail(std::string("cannot start the video system: ") + SDL_GetError());
@@ -138,6 +162,7 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
                        static_cast<float>(config.window_size->height)};
         std::unique_ptr<OffscreenTarget> target = OffscreenTarget::open(design, picture, error);
         if (!target) return fail(error);
+        if (verdict.refused()) return 2;
         ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
         TextureCache textures(target->renderer(), config.asset_folder, &text, &preloader);
         AheadOfNeed ahead(preloader, textures);
@@ -158,15 +183,18 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         return p.failures() ? 1 : 0;
     }
 
+    request_context(app->gl_context_attrs());
+    GameWindow::Options options{title, design, config.window_size, config.fullscreen};
+    std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
+    if (!window) return fail(error);
+    // The window and renderer opened while the asset check ran; nothing is decoded or shown
+    // before it has passed.
+    if (verdict.refused()) return 2;
     std::unique_ptr<InputRecorder> recorder;
     if (!config.record_path.empty()) {
         recorder = InputRecorder::open(config.record_path, config.seed, error);
         if (!recorder) return fail(error);
     }
-    request_context(app->gl_context_attrs());
-    GameWindow::Options options{title, design, config.window_size, config.fullscreen};
-    std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
-    if (!window) return fail(error);
     ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
     TextureCache textures(window->renderer(), config.asset_folder, &text, &preloader);
     AheadOfNeed ahead(preloader, textures);

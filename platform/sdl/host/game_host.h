@@ -45,12 +45,18 @@ struct HostConfig {
     std::function<void(WindowLoop&)> run_loop;
     // Background and foreground from the window's events, or from the host alone.
     WindowLoop::Lifecycle lifecycle = WindowLoop::Lifecycle::FromWindow;
+    // The verdict of a check of the asset folder that the host started beside the game (empty:
+    // the folder is sound). Waited for once the window and renderer are open (headless, the
+    // picture), before any image is decoded and before the first frame; a refusal ends the run
+    // with its message and exit code 2. Empty function: no check.
+    std::function<std::string()> assets_verdict;
 };
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;
 
 // Returns the exit code: 0 when the game ended normally, 1 when the platform failed (no
-// window, a screenshot or the recording that could not be written).
+// window, a screenshot or the recording that could not be written), 2 when the asset
+// folder's verdict refused it.
 int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random);
 
