@@ -32,5 +32,5 @@ emcmake cmake "${fresh[@]}" -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Releas
     exit 1
   }
 echo "$prefix" >build/web/parlour-web-prefix
-cmake --build build/web -j "$(nproc)"
+cmake --build build/web -j "${PARLOUR_JOBS:-$(nproc)}"
 echo "parlour: the page is in build/web/page" >&2
