@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/drawing/whole_pixels.h"
 
 namespace platform {
 
@@ -51,8 +52,8 @@ std::vector<BarCopy> Backdrops::copies(const engine::DrawItem& item, TextureCach
     if (!image.texture) return out;
     const engine::Vec2 top_left = to_pixel.apply({b->area.min_x(), b->area.max_y()});
     const engine::Vec2 bottom_right = to_pixel.apply({b->area.max_x(), b->area.min_y()});
-    const SDL_FRect dst{top_left.x, top_left.y, bottom_right.x - top_left.x,
-                        bottom_right.y - top_left.y};
+    const SDL_FRect dst = on_whole_pixels(SDL_FRect{
+        top_left.x, top_left.y, bottom_right.x - top_left.x, bottom_right.y - top_left.y});
     for (const SDL_Rect& bar : bars) out.push_back({image.texture, image.opaque, dst, bar});
     return out;
 }

@@ -33,6 +33,13 @@ CopyPlacement place_copy(const engine::Affine& m, engine::Size content) {
     return p;
 }
 
+CopyPlacement on_whole_pixels(CopyPlacement p) {
+    if (p.empty) return p;
+    const SDL_FRect r = on_whole_pixels(SDL_FRect{p.x, p.y, p.w, p.h});
+    p.x = r.x, p.y = r.y, p.w = r.w, p.h = r.h;
+    return p;
+}
+
 namespace {
 
 bool upright(const CopyPlacement& p) {
@@ -68,7 +75,7 @@ void DrawListRenderer::prepare(TextureCache& textures, const engine::Affine& to_
         const engine::Affine m = to_pixel * item.transform;
         switch (item.kind) {
             case engine::DrawItem::Kind::Image:
-                p.copy = place_copy(m, item.size);
+                p.copy = on_whole_pixels(place_copy(m, item.size));
                 if (p.copy.empty) break;
                 p.image = textures.image(*item.name);
                 p.drawn = p.image.texture != nullptr;
@@ -76,6 +83,8 @@ void DrawListRenderer::prepare(TextureCache& textures, const engine::Affine& to_
                 break;
             case engine::DrawItem::Kind::Text:
                 p.copy = place_copy(m, item.size);
+                if (!p.copy.empty) p.text_pixels_per_unit = p.copy.w / item.size.width;
+                p.copy = on_whole_pixels(p.copy);
                 p.drawn = !p.copy.empty && item.font;
                 if (p.drawn) p.box = copy_box(p.copy);
                 break;
@@ -146,8 +155,7 @@ void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pix
                 break;
             case engine::DrawItem::Kind::Text: {
                 // Rendered at the size it shows in pixels, so text stays sharp in big windows.
-                float pixels_per_unit = p.copy.w / item.size.width;
-                float size = std::max(1.0f, std::round(item.font_size * pixels_per_unit));
+                float size = std::max(1.0f, std::round(item.font_size * p.text_pixels_per_unit));
                 call.texture = textures.text(*item.name, *item.font, size, item.color);
                 int w = 0, h = 0;
                 if (call.texture && SDL_QueryTexture(call.texture, nullptr, nullptr, &w, &h) == 0 &&

@@ -20,6 +20,7 @@
 #include "platform/sdl/drawing/frame_plan.h"
 #include "platform/sdl/drawing/occlusion.h"
 #include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/drawing/whole_pixels.h"
 #include "platform/sdl/input/view_mapping.h"
 
 namespace platform {
@@ -34,6 +35,8 @@ struct CopyPlacement {
 
 // content_to_pixel: content space (origin bottom left, y up) -> drawable pixels (y down).
 CopyPlacement place_copy(const engine::Affine& content_to_pixel, engine::Size content);
+// The same copy on whole pixels (whole_pixels.h), as every renderer is handed it.
+CopyPlacement on_whole_pixels(CopyPlacement p);
 
 class DrawListRenderer {
   public:
@@ -64,7 +67,8 @@ class DrawListRenderer {
 
   private:
     struct Prepared {
-        CopyPlacement copy;  // images and text
+        CopyPlacement copy;  // images and text, on whole pixels
+        float text_pixels_per_unit = 0;
         ImageTexture image;  // images and radial images
         PixelBox box;        // the pixels it may touch
         bool drawn = false;
