@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "app/image_words.h"
 #include "engine/format.h"
 
 namespace parlour {
@@ -102,6 +103,27 @@ void Screen::debug_log(const char* fmt, ...) {
     va_end(args);
     if (n < 0) return;
     services().log->write(buf);
+}
+
+void Screen::name_touch_targets(engine::TouchTargets& out) const {
+    Buttons buttons;
+    name_buttons(buttons);
+    const engine::Size design = director().win_size();
+    const engine::Rect seen{0, 0, design.width, design.height};
+    for (const Button& b : buttons) {
+        const engine::Sprite* sprite = b.sprite;
+        if (!sprite || !sprite->is_visible() || sprite->scale_x() == 0 || sprite->scale_y() == 0)
+            continue;
+        engine::Rect box = sprite->bounding_box();
+        if (box.width <= 0 || box.height <= 0) continue;
+        if (const engine::Node* parent = sprite->parent()) {
+            const engine::Affine at{1, 0, 0, 1, box.x, box.y};
+            box = (parent->node_to_world_transform() * at).apply_to_rect({box.width, box.height});
+        }
+        engine::TouchTarget target{box, spoken_words(sprite->image_name()), b.number};
+        if (!seen.contains(target.centre())) continue;
+        out.push_back(std::move(target));
+    }
 }
 
 void Screen::wire_touch(const char* touch_end_format) {

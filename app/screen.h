@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/layer.h"
@@ -24,7 +25,22 @@ class Screen : public engine::Layer {
     void on_touch_moved(const engine::Touch& touch);
     void on_touch_ended(const engine::Touch& touch);
 
+    // A button the touch handler tests: its sprite and, for an answer button, its number.
+    struct Button {
+        const engine::Sprite* sprite = nullptr;
+        int number = 0;
+    };
+    using Buttons = std::vector<Button>;
+    // The live targets: of the buttons the screen names, those a touch at their centre would
+    // reach (shown, not scaled to nothing, the centre inside the design rectangle), each with
+    // its box in scene coordinates and the words of its image.
+    void name_touch_targets(engine::TouchTargets& out) const final;
+
   protected:
+    // The buttons on_touch_began tests, in reading order, less those its own guards refuse
+    // now (a step button already used, an answer whose stage is not open).
+    virtual void name_buttons(Buttons& out) const { (void)out; }
+
     // Reads the window size, then vertical layout scale = H / 1024, horizontal = W / 768.
     void read_layout();
     float mean_layout_scale() const;

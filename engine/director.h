@@ -19,7 +19,7 @@
 namespace engine {
 
 class Director {
-public:
+  public:
     explicit Director(Services services);
     ~Director();
     Director(const Director&) = delete;
@@ -69,6 +69,9 @@ public:
     void touch_ended(Vec2 scene_point);
     // Every layer of the running scene with key input on gets the release, topmost first.
     void key_released(KeyCode key);
+    // The live touch targets of the running scene: what every visible layer names, in drawing
+    // order (a layer before those above it), each layer's in its reading order.
+    TouchTargets live_touch_targets() const;
     // View coordinates (y down) -> scene coordinates (y up), and back.
     Vec2 convert_to_gl(Vec2 view_point) const;
     Vec2 convert_to_ui(Vec2 scene_point) const;
@@ -84,7 +87,7 @@ public:
     // or an instant effect due in the k-th frame leaves k - 1 still ones before it.
     int still_steps(const Rect& seen, double step, int at_most) const;
 
-private:
+  private:
     struct Claim;
     Services services_;
     std::unique_ptr<View> view_;

@@ -1,29 +1,33 @@
 // Layer: a node that takes input. Screens derive from it and override init (their set-up),
-// and may switch key input on to get every key release.
+// may switch key input on to get every key release, and name the touch targets they test.
 #pragma once
 
 #include <memory>
 
 #include "engine/node.h"
 #include "engine/touch.h"
+#include "engine/touch_target.h"
 
 namespace engine {
 
 class Layer : public Node {
-public:
+  public:
     // The engine's base layer initialisation; screens call it first in their set-up.
     virtual bool init();
     // The per-layer key switch: once on, on_key_released runs for every key release.
     void set_keyboard_enabled(bool enabled) { keyboard_enabled_ = enabled; }
     bool keyboard_enabled() const { return keyboard_enabled_; }
     virtual void on_key_released(KeyCode key);
+    // Appends the live touch targets of this layer (those its touch handler would take now),
+    // in reading order. The director asks every visible layer of the running scene.
+    virtual void name_touch_targets(TouchTargets& out) const { (void)out; }
 
-private:
+  private:
     bool keyboard_enabled_ = false;
 };
 
 class Scene : public Node {
-public:
+  public:
     static std::unique_ptr<Scene> create();
 };
 

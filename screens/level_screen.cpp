@@ -83,6 +83,14 @@ bool Level_Screen::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Level_Screen::name_buttons(Buttons& out) const {
+    out.push_back({more_button});
+    out.push_back({magic_1_button});
+    out.push_back({magic_2_button});
+    out.push_back({magic_3_button});
+    out.push_back({home_button});
+}
+
 void Level_Screen::on_key_released(engine::KeyCode) {
     replace_scene(Main_Screen::createScene());
 }

@@ -20,6 +20,8 @@ class Level_Screen : public Screen {
 
     bool init() override;
     bool on_touch_began(const engine::Touch& touch) override;
+    // The buttons on_touch_began tests, in reading order.
+    void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
 
     // The ad unit identifier of this build (a build setting, never shown to the player).

@@ -101,4 +101,9 @@ bool lodingscreen::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void lodingscreen::name_buttons(Buttons& out) const {
+    out.push_back({play_button});
+    out.push_back({more_balloons});
+}
+
 }  // namespace parlour

@@ -22,6 +22,8 @@ class lodingscreen : public Screen {
 
     bool init() override;
     bool on_touch_began(const engine::Touch& touch) override;
+    // The buttons on_touch_began tests, in reading order.
+    void name_buttons(Buttons& out) const override;
 
     // Called by the title's flip: arms the repeating 0.1 s progress_step timer.
     void start_progress();

@@ -64,6 +64,11 @@ bool Main_Screen::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Main_Screen::name_buttons(Buttons& out) const {
+    out.push_back({play_button});
+    out.push_back({more_button});
+}
+
 void Main_Screen::on_key_released(engine::KeyCode) {
     end_application();
 }

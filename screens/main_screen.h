@@ -19,6 +19,8 @@ class Main_Screen : public Screen {
 
     bool init() override;
     bool on_touch_began(const engine::Touch& touch) override;
+    // The buttons on_touch_began tests, in reading order.
+    void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
 
   private:

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "app/asset_manifest.h"
-#include "tools/asset_gen/card_faces.h"
+#include "app/card_faces.h"
 
 namespace {
 
-using parlour::art::CardFace;
+using parlour::CardFace;
 
 TEST(CardIdentity, EachFamilyHoldsDifferentCardsThatTheManifestNames) {
     const size_t expected[] = {27, 16, 6, 5};
-    for (size_t f = 0; f < std::size(parlour::art::kCardFamilies); ++f) {
-        const auto family = parlour::art::kCardFamilies[f];
+    for (size_t f = 0; f < std::size(parlour::kCardFamilies); ++f) {
+        const auto family = parlour::kCardFamilies[f];
         EXPECT_EQ(family.size(), expected[f]);
         for (size_t i = 0; i < family.size(); ++i) {
             const CardFace& c = family[i];
@@ -23,7 +23,7 @@ TEST(CardIdentity, EachFamilyHoldsDifferentCardsThatTheManifestNames) {
             ASSERT_NE(e, nullptr) << c.image;
             EXPECT_EQ(e->kind, parlour::AssetKind::Image);
             for (size_t j = i + 1; j < family.size(); ++j)
-                EXPECT_FALSE(parlour::art::same_card(c, family[j]))
+                EXPECT_FALSE(parlour::same_card(c, family[j]))
                     << c.image << " and " << family[j].image << " show the same card";
         }
     }
@@ -37,27 +37,26 @@ TEST(CardIdentity, EveryCardImageOfTheGameHasAFace) {
                           name.starts_with("fast_seen_card_") ||
                           name.starts_with("second_seen_card_");
         if (card) {
-            EXPECT_NE(parlour::art::find_card_face(name), nullptr) << name;
+            EXPECT_NE(parlour::find_card_face(name), nullptr) << name;
         }
     }
 }
 
 TEST(CardIdentity, TheIllusionsTwoSetsShareNoCardButLookAlike) {
-    for (const CardFace& second : parlour::art::kSecondSeenCards) {
+    for (const CardFace& second : parlour::kSecondSeenCards) {
         // The illusion works because each new card has a look-alike among the first six.
         bool look_alike_seen_first = false;
-        for (const CardFace& first : parlour::art::kFirstSeenCards) {
-            EXPECT_FALSE(parlour::art::same_card(first, second))
+        for (const CardFace& first : parlour::kFirstSeenCards) {
+            EXPECT_FALSE(parlour::same_card(first, second))
                 << second.image << " repeats " << first.image;
-            look_alike_seen_first |=
-                first.rank == second.rank &&
-                parlour::art::is_red(first.suit) == parlour::art::is_red(second.suit);
+            look_alike_seen_first |= first.rank == second.rank &&
+                                     parlour::is_red(first.suit) == parlour::is_red(second.suit);
         }
         EXPECT_GE(second.rank, 11) << second.image << " is not a court card";
         EXPECT_TRUE(look_alike_seen_first)
             << second.image << " has no card of its rank and colour among the first six";
     }
-    for (const CardFace& first : parlour::art::kFirstSeenCards) EXPECT_GE(first.rank, 11);
+    for (const CardFace& first : parlour::kFirstSeenCards) EXPECT_GE(first.rank, 11);
 }
 
 }  // namespace

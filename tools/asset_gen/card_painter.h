@@ -4,7 +4,7 @@
 
 #include <cairo.h>
 
-#include "tools/asset_gen/card_faces.h"
+#include "app/card_faces.h"
 
 namespace parlour::art {
 

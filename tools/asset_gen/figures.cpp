@@ -330,7 +330,8 @@ void paint_balloon_cluster(cairo_t* cr, int w, int h, std::string_view) {
     cairo_restore(cr);
 }
 
-void paint_more_balloons(cairo_t* cr, int w, int h, std::string_view) {
+void paint_more_balloons(cairo_t* cr, int w, int h, std::string_view name) {
+    const ImageWords& words = words_of(name);
     cairo_save(cr);
     cairo_scale(cr, w / 150.0, h / 150.0);
     string_line(cr, 75, 124, 72, 150);
@@ -339,11 +340,11 @@ void paint_more_balloons(cairo_t* cr, int w, int h, std::string_view) {
     set_rgb(cr, kGold, 0.8);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    draw_text(cr, "More", TextStyle{Face::Serif, true, false, 30}, 75, 50, Fill::Gold, 1.5);
+    draw_text(cr, words.text, TextStyle{Face::Serif, true, false, 30}, 75, 50, Fill::Gold, 1.5);
     // As small as still reads on a phone, condensed to fit the balloon.
     TextStyle games{Face::SerifCondensed, true, false, 0};
     games.size = size_for_caps(cr, games, kReadableCaps * 150.0 / w);
-    draw_text(cr, "games", games, 75, 84, Fill::Cream, 1.0);
+    draw_text(cr, words.small, games, 75, 84, Fill::Cream, 1.0);
     cairo_restore(cr);
 }
 
@@ -403,7 +404,8 @@ void paint_progress_ring(cairo_t* cr, int w, int h, std::string_view) {
 // The loading panel: a parchment plate in a gold frame. The gauge sits at its left (ring
 // centre 2/3 of the way down the left third), the black step counter just right of the ring
 // on a light cartouche, and the word "Loading" at the right.
-void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view) {
+void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name) {
+    const ImageWords& words = words_of(name);
     // Geometry of the screen: the panel is centred on (384, 490); the gauge's left edge is
     // at x 261 and its ring centre at (261 + 0.99 * gauge width, 492); the counter at
     // (400, 489). Here in the panel's own pixels (y down).
@@ -458,8 +460,8 @@ void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view) {
     // The word at the right.
     const double word_left = counter_x + 40, word_right = w - 24;
     TextStyle style{Face::Serif, true, true, 40};
-    style.size = fit_size(cr, "Loading", style, word_right - word_left);
-    draw_text(cr, "Loading", style, (word_left + word_right) / 2, h / 2.0 - 10, Fill::Ink, 0);
+    style.size = fit_size(cr, words.text, style, word_right - word_left);
+    draw_text(cr, words.text, style, (word_left + word_right) / 2, h / 2.0 - 10, Fill::Ink, 0);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, (word_left + word_right) / 2 - 22 + i * 22, h / 2.0 + 26, 4, 0, 2 * M_PI);
         set_rgb(cr, kPlum);

@@ -1,10 +1,11 @@
 // Titles, buttons, number badges, text panels and every line of instruction the game shows,
-// each image with its words in one table here.
+// each image lettered with its words from the game's words table (app/image_words.h).
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "app/asset_manifest.h"
+#include "app/image_words.h"
 #include "tools/asset_gen/card_painter.h"
 #include "tools/asset_gen/paint.h"
 #include "tools/asset_gen/painters.h"
@@ -14,62 +15,6 @@ namespace parlour::art {
 namespace {
 
 using namespace palette;
-
-struct Words {
-    std::string_view image;
-    std::string_view text;
-    std::string_view small;  // a second, smaller line where the image has one
-};
-
-// What every lettered image says.
-constexpr Words kWords[] = {
-    // Titles.
-    {"londing_title.png", "Parlour", "mind-reading card magic"},
-    {"MS_title.png", "Parlour", "card magic & mind reading"},
-    {"Choose_Magic_title.png", "Choose your magic", ""},
-    // Buttons.
-    {"loding_Play.png", "Play", ""},
-    {"play_button.png", "Play", ""},
-    {"mg_2_Play_button.png", "Play", ""},
-    {"Play_again_button.png", "Play again", ""},
-    {"Continue_button.png", "Continue", ""},
-    {"HOME_button.png", "HOME", ""},
-    {"menu_button.png", "Menu", ""},
-    {"magic_03_show_button.png", "Show", ""},
-    {"magic_03_shuffle_button.png", "Shuffle", ""},
-    // The three trick buttons.
-    {"Magic_01.png", "The Three-Row\nTrick", ""},
-    {"Magic_02.png", "The Six-Card\nIllusion", ""},
-    {"Magic_03.png", "The Grid\nTrick", ""},
-    // Trick 1's texts on its panel.
-    {"text_panel_text1.png", "Pick a card and\nkeep it in mind", ""},
-    {"text_panel_text2.png", "Remember your card!", ""},
-    {"text_panel_text3.png", "Press the row\nyour card is in", ""},
-    // Trick 3's prompts on its panel.
-    {"Think-of-any-card-.png", "Think of any card", ""},
-    {"Press-Number-which---your-card-in-rowpng.png",
-     "Press the number\nof the row\nyour card is in", ""},
-    {"Press-Number-which---your-card-in-column-.png",
-     "Press the number\nof the column\nyour card is in", ""},
-    {"Press-Show-.png", "Press Show", ""},
-    // Trick 2's instructions under the cards and its message between them.
-    {"You-can-see-6-diffrent-cards.png", "You can see 6 different cards", ""},
-    {"select-and-think-on-one.png", "Select and think of one", ""},
-    {"just-think-on-it.png", "Just think of it", ""},
-    {"its-time-to-find-the-card-on-your-mind.png", "It's time to find the card in your mind", ""},
-    {"Your-card-is-gone.png", "Your card is gone!", ""},
-    // Trick 2's two overlay messages.
-    {"magic_03_taxt_01.png", "Six cards will appear.\nChoose one in your mind.", ""},
-    {"I-am-going-to-read-your-mind-With-illusion-mind-trick----.png",
-     "I am going to read your mind\nwith an illusion trick", ""},
-};
-
-const Words& words(std::string_view image) {
-    static constexpr Words kNone{"", "?", ""};
-    for (const Words& w : kWords)
-        if (w.image == image) return w;
-    return kNone;
-}
 
 // A line of lettering that the game shows on a text panel: where the screen puts the text
 // image and where it puts the panel (centres, design units, y up). The two centres differ by a
@@ -139,7 +84,7 @@ int line_count(std::string_view text) {
 }  // namespace
 
 void paint_title(cairo_t* cr, int w, int h, std::string_view name) {
-    const Words& t = words(name);
+    const ImageWords& t = words_of(name);
     const bool has_small = !t.small.empty();
     TextStyle big{Face::Serif, true, true, h * (has_small ? 0.56 : 0.52)};
     big.size = fit_size(cr, t.text, big, w * 0.86);
@@ -177,7 +122,7 @@ void paint_title(cairo_t* cr, int w, int h, std::string_view name) {
 }
 
 void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
-    const Words& t = words(name);
+    const ImageWords& t = words_of(name);
     Rgb base = kCrimson;
     if (name == "menu_button.png" || name == "HOME_button.png") base = kPlum;
     if (name == "magic_03_shuffle_button.png") base = kRoyal;
@@ -252,7 +197,7 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
     draw_text(cr, t.text, style, (left + right) / 2, cy, Fill::Gold, std::max(1.5, h * 0.025));
 }
 
-void paint_more_badge(cairo_t* cr, int w, int h, std::string_view) {
+void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name) {
     const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 4;
     cairo_arc(cr, cx + 2, cy + 3, r, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
@@ -278,14 +223,14 @@ void paint_more_badge(cairo_t* cr, int w, int h, std::string_view) {
     // size): the badge's stars say the rest.
     TextStyle big{Face::SerifCondensed, true, false, 0};
     big.size = std::max(size_for_caps(cr, big, kReadableCaps), r * 0.52);
-    draw_text(cr, "More", big, cx, cy, Fill::Gold, 1.5);
+    draw_text(cr, words_of(name).text, big, cx, cy, Fill::Gold, 1.5);
     for (int side : {-1, 1})
         sparkle(cr, cx + side * r * 0.34, cy + r * 0.5, r * 0.13, kGoldLight, 1.0);
     sparkle(cr, cx, cy - r * 0.52, r * 0.13, kGoldLight, 1.0);
 }
 
 void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
-    const Words& t = words(name);
+    const ImageWords& t = words_of(name);
     const int which = trailing_number(name);
     button_body(cr, 0, 0, w, h, which == 2 ? kCrimson : (which == 3 ? kRoyal : kPlum));
     // Three small cards fanned at the left as the trick's emblem.
@@ -316,14 +261,15 @@ void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name) {
 }
 
 void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
-    const std::string digit = std::to_string(trailing_number(name));
+    const std::string_view text = words_of(name).text;
+    const std::string_view digit = text.substr(text.rfind(' ') + 1);
     if (name.starts_with("Choose_number")) {
-        // Trick 1's row buttons: "ROW" over a big digit on a button.
+        // Trick 1's row buttons: "ROW" beside a big digit on a button.
         button_body(cr, 0, 0, w, h, kPlum);
         const double cy = (h - 5) / 2.0;
         TextStyle small{Face::SerifCondensed, true, false, 0};
         small.size = size_for_caps(cr, small, kReadableCaps);
-        draw_text(cr, "ROW", small, w * 0.34, cy, Fill::Cream, 1.0);
+        draw_text(cr, text.substr(0, text.rfind(' ')), small, w * 0.34, cy, Fill::Cream, 1.0);
         TextStyle big{Face::Serif, true, false, h * 0.62};
         draw_text(cr, digit, big, w * 0.78, cy, Fill::Gold, 2.0);
         return;
@@ -356,7 +302,7 @@ void paint_text_panel(cairo_t* cr, int w, int h, std::string_view) {
 }
 
 void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name) {
-    const Words& t = words(name);
+    const ImageWords& t = words_of(name);
     const PanelSeat* seat = nullptr;
     for (const PanelSeat& s : kPanelSeats)
         if (s.text == name) seat = &s;
@@ -393,7 +339,7 @@ void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name) {
 }
 
 void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
-    const Words& t = words(name);
+    const ImageWords& t = words_of(name);
     // Trick 2's lines stand on the baize without a panel, so they bring a soft ribbon.
     rounded_rect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2.0);
     cairo_set_source_rgba(cr, kNight.r, kNight.g, kNight.b, 0.72);
@@ -409,7 +355,7 @@ void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
 }
 
 void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name) {
-    const Words& t = words(name);
+    const ImageWords& t = words_of(name);
     plaque(cr, 0, 0, w, h, 30, 0.92);
     // An eye over the words: the mind reader watches.
     const double ex = w / 2.0, ey = h * 0.2;
@@ -438,6 +384,12 @@ void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name) {
 void paint_card_image(cairo_t* cr, int w, int h, std::string_view name) {
     const CardFace* face = find_card_face(name);
     if (face) paint_card(cr, w, h, *face);
+}
+
+const ImageWords& words_of(std::string_view image) {
+    static constexpr ImageWords kNone{"", "?", ""};
+    const ImageWords* w = find_image_words(image);
+    return w ? *w : kNone;
 }
 
 }  // namespace parlour::art

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "tools/asset_gen/card_faces.h"
+#include "app/card_faces.h"
 #include "tools/asset_gen/painters.h"
 
 namespace parlour::art {

@@ -5,7 +5,13 @@
 
 #include <string_view>
 
+#include "app/image_words.h"
+
 namespace parlour::art {
+
+// The words an image is lettered with, from the game's words table; "?" for an image missing
+// from it (the words test catches that).
+const ImageWords& words_of(std::string_view image);
 
 // Paints one image on a w x h transparent surface.
 using Painter = void (*)(cairo_t* cr, int w, int h, std::string_view name);

@@ -157,6 +157,13 @@ bool Magic_1_Play_Area::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Magic_1_Play_Area::name_buttons(Buttons& out) const {
+    out.push_back({menu_button_});
+    out.push_back({restart_button_});
+    for (int t = 1; t <= 3; ++t)
+        for (int w = 1; w <= 3; ++w) out.push_back({row_button_at(t, w), w});
+}
+
 void Magic_1_Play_Area::press_row_button(int t, int w) {
     play_button_sound();
     magic_1_logic.press_row(t, w);

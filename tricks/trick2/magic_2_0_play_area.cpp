@@ -32,6 +32,11 @@ bool Magic_2_0_Play_Area::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Magic_2_0_Play_Area::name_buttons(Buttons& out) const {
+    out.push_back({menu_button});
+    if (!play_used) out.push_back({play_button});
+}
+
 void Magic_2_0_Play_Area::on_key_released(engine::KeyCode key) {
     Magic_2_Stack_Layer::on_key_released(key);
 }

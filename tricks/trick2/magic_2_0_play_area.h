@@ -25,6 +25,8 @@ class Magic_2_0_Play_Area : public Magic_2_Stack_Layer {
     bool init() override;
     // Menu first, then Play, each test on its own.
     bool on_touch_began(const engine::Touch& touch) override;
+    // Menu, then Play until it is used.
+    void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
 
     // Read access for tests and tools (owned by the layer; never null after a good set-up).

@@ -84,6 +84,10 @@ bool Magic_2_3_Play_Area::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Magic_2_3_Play_Area::name_buttons(Buttons& out) const {
+    if (!play_again_used) out.push_back({play_again_button});
+}
+
 void Magic_2_3_Play_Area::on_key_released(engine::KeyCode key) {
     Magic_2_Stack_Layer::on_key_released(key);
 }

@@ -28,6 +28,8 @@ class Magic_2_3_Play_Area : public Magic_2_Stack_Layer {
     bool init() override;
     // The Play again test where the button is at that moment, guarded by play_again_used.
     bool on_touch_began(const engine::Touch& touch) override;
+    // Play again until it is used.
+    void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
     // The one-shot step 0.2 s after the set-up: deals the five cards into the layout.
     void reveal_step(int layout);

@@ -21,6 +21,10 @@ bool Magic_2_Text_Play_Area::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Magic_2_Text_Play_Area::name_buttons(Buttons& out) const {
+    if (!continue_used) out.push_back({continue_button});
+}
+
 void Magic_2_Text_Play_Area::on_key_released(engine::KeyCode key) {
     Magic_2_Stack_Layer::on_key_released(key);
 }

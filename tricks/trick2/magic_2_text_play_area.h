@@ -14,6 +14,8 @@ class Magic_2_Text_Play_Area : public Magic_2_Stack_Layer {
     bool init() override;
     // The Continue test, guarded by continue_used.
     bool on_touch_began(const engine::Touch& touch) override;
+    // Continue until it is used.
+    void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
 
     // Read access for tests and tools (owned by the layer; never null after a good set-up).

@@ -216,6 +216,16 @@ bool Magic_Play_Area_3::on_touch_began(const engine::Touch& touch) {
     return true;
 }
 
+void Magic_Play_Area_3::name_buttons(Buttons& out) const {
+    if (magic_3_logic.row_stage == Magic_3_Logic::kOpen)
+        for (int r = 1; r <= Magic_3_Logic::kRows; ++r) out.push_back({row_number_at(r), r});
+    if (magic_3_logic.column_stage == Magic_3_Logic::kOpen)
+        for (int c = 1; c <= Magic_3_Logic::kColumns; ++c) out.push_back({column_number_at(c), c});
+    if (magic_3_logic.show_stage == Magic_3_Logic::kOpen) out.push_back({show_button_});
+    if (magic_3_logic.press_shuffle()) out.push_back({shuffle_button_});
+    out.push_back({menu_button_});
+}
+
 void Magic_Play_Area_3::answer_row() {
     play_button_sound();
     const float mean = mean_layout_scale();

@@ -22,6 +22,8 @@ class Magic_Play_Area_3 : public Screen {
 
     bool init() override;
     bool on_touch_began(const engine::Touch& touch) override;
+    // The buttons on_touch_began tests, in reading order.
+    void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
 
     // Read access for tests and tools (the screen owns them; never null after a good set-up).

@@ -1,11 +1,12 @@
-// Which playing card each card image shows: the identity table the card painter draws from
-// and the tests read (the six-card illusion needs its two families to share no card).
+// Which playing card each card image shows: the identity table the card painter draws from,
+// the game names its cards by ("seven of spades") and the tests read (the six-card illusion
+// needs its two families to share no card).
 #pragma once
 
 #include <span>
 #include <string_view>
 
-namespace parlour::art {
+namespace parlour {
 
 enum class Suit { Spades, Hearts, Diamonds, Clubs };
 
@@ -77,4 +78,4 @@ inline constexpr const CardFace* find_card_face(std::string_view image) {
     return nullptr;
 }
 
-}  // namespace parlour::art
+}  // namespace parlour
