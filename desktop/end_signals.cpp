@@ -1,4 +1,4 @@
-// SIGXFSZ ignored; SIGHUP and SIGQUIT handed on as SIGTERM.
+// SIGXFSZ and SIGPIPE ignored; SIGHUP and SIGQUIT handed on as SIGTERM.
 #include "desktop/end_signals.h"
 
 #include <csignal>
@@ -34,6 +34,7 @@ void hand_on(int sig) {
 
 void take_signals() {
     signal(SIGXFSZ, SIG_IGN);
+    signal(SIGPIPE, SIG_IGN);
     hand_on(SIGHUP);
     hand_on(SIGQUIT);
 }

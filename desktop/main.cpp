@@ -1,11 +1,13 @@
 // parlour: the desktop host. Parses the command line, checks the input script and the files the
 // run will write before anything runs and the asset folder while the window opens, picks the
 // random source, and runs the game in a window or headless. Exit codes: 0 done, 1 the platform
-// failed (a window, a screenshot or the recording that could not be had), 2 bad input (options,
-// script, outputs, assets).
+// failed (a window, a screenshot or the recording that could not be had, output nobody reads),
+// 2 bad input (options, script, outputs, assets).
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <string>
@@ -32,12 +34,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "parlour: %s\n", o.error.c_str());
         return 2;
     }
-    if (o.help) {
-        std::fputs(desktop::usage_text(), stdout);
-        return 0;
-    }
-    if (o.version) {
-        std::printf("parlour %s\n", PARLOUR_VERSION);
+    if (o.help || o.version) {
+        if (o.help)
+            std::fputs(desktop::usage_text(), stdout);
+        else
+            std::printf("parlour %s\n", PARLOUR_VERSION);
+        // Into a pipe that is closed, a full disk: a failed write, not a silent success.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "parlour: cannot write the %s: %s\n", o.help ? "help" : "version",
+                         std::strerror(errno));
+            return 1;
+        }
         return 0;
     }
 

@@ -48,6 +48,8 @@ struct Row {
     bool sound_card = false;      // opens the real audio device (none in CI)
     std::vector<std::string> never_says = {};
     int signal = 0;  // sent once the recording's temporary file is there
+    // stdout and stderr into a pipe read for this many lines and then closed (`2>&1 | head -N`)
+    int head_lines = -1;
 };
 
 std::string unchanged(const std::string& path, const std::string& bytes) {
@@ -118,6 +120,34 @@ Row ended_while_recording(const char* name, int signal) {
           [](auto& d, auto&) { return kept_recording(d); }};
     r.window = true;
     r.signal = signal;
+    return r;
+}
+
+// A window run recording the player, its output read for one line and the pipe then closed: it
+// ends, and keeps its recording, where a SIGPIPE would end it with neither. The script's touches
+// on the loading screen write the log's lines.
+Row recording_into_closed_pipe() {
+    Row r{"a recording window run whose output pipe closes after a line",
+          [](auto& d, auto& a) {
+              std::string s = script(fs::path(a).parent_path(),
+                                     "at 0.2 touch 384 300\nat 0.4 touch 384 300\n"
+                                     "at 0.6 touch 384 300\nat 20 quit\n");
+              return std::vector<std::string>{"--mute",       "--log",    "--record",
+                                              d + "/rec.txt", "--script", s};
+          },
+          1,
+          {"x= 384"},
+          [](auto& d, auto&) { return kept_recording(d); }};
+    r.window = true;
+    r.head_lines = 1;
+    return r;
+}
+Row version_into_closed_pipe() {
+    Row r{"--version into a pipe nobody reads",
+          [](auto&, auto&) { return std::vector<std::string>{"--version"}; },
+          1,
+          {}};
+    r.head_lines = 0;
     return r;
 }
 
@@ -418,6 +448,8 @@ const Row kRows[] = {
     ended_while_recording("SIGQUIT while recording", SIGQUIT),
     ended_while_recording("SIGTERM while recording", SIGTERM),
     ended_while_recording("SIGINT while recording", SIGINT),
+    recording_into_closed_pipe(),
+    version_into_closed_pipe(),
     {"no sound card",
      [](auto& d, auto&) {
          return std::vector<std::string>{"--script", script(d, "at 0.2 quit\n")};
@@ -515,9 +547,10 @@ TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
         platform_test::ProgramRun r =
             row.signal ? platform_test::run_parlour_signalled(
                              args, env, row.signal, [&] { return writing(dir, "rec.txt"); })
-                       : platform_test::run_parlour(args, env, row.file_size_limit_kb);
+            : row.head_lines >= 0 ? platform_test::run_parlour_into_head(args, env, row.head_lines)
+                                  : platform_test::run_parlour(args, env, row.file_size_limit_kb);
         EXPECT_EQ(r.exit_code, row.exit_code) << r.err;
-        if (row.exit_code != 0) {
+        if (row.exit_code != 0 && row.head_lines < 0) {
             EXPECT_EQ(r.err.rfind("parlour: ", 0), 0u) << r.err;
         }
         EXPECT_LT(r.err.size(), 2000u) << "a short message";

@@ -2,6 +2,8 @@
 // stdout and stderr.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,5 +28,17 @@ ProgramRun run_parlour(const std::vector<std::string>& args,
 ProgramRun run_parlour_signalled(const std::vector<std::string>& args,
                                  const std::vector<std::string>& env, int signal,
                                  const std::function<bool()>& ready);
+
+// The same, doing `act` to the running program (its process id) once `ready()` holds.
+ProgramRun run_parlour_meanwhile(const std::vector<std::string>& args,
+                                 const std::vector<std::string>& env,
+                                 const std::function<bool()>& ready,
+                                 const std::function<void(pid_t)>& act);
+
+// The program's stdout and stderr into a pipe that is read for `lines` lines and then closed,
+// as `parlour ... 2>&1 | head -N` (0: the pipe has no reader from the start). `err` holds the
+// lines read.
+ProgramRun run_parlour_into_head(const std::vector<std::string>& args,
+                                 const std::vector<std::string>& env, int lines);
 
 }  // namespace platform_test

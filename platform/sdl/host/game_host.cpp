@@ -14,6 +14,7 @@
 #include "platform/sdl/drawing/offscreen_target.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/host/closed_output.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/sanitizer_support.h"
 #include "platform/sdl/host/window_loop.h"
@@ -119,6 +120,29 @@ class AssetVerdict {
     std::string problem_;
 };
 
+// Said (where it still can be) when the run ends because its output has no reader left.
+bool say_if_output_closed() {
+    if (!output_closed()) return false;
+    std::fprintf(stderr,
+                 "parlour: the output has no reader any more (a closed pipe); the run ends\n");
+    return true;
+}
+
+// The desktop's window loop: to the end, or until the output has no reader left, which ends the
+// run at its next frame as a hang-up does (a quit, recorded).
+void run_window(WindowLoop& loop) {
+    bool quitting = false;
+    while (loop.frame()) {
+        if (!quitting && output_closed()) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            quitting = true;
+        }
+        loop.wait_for_next_frame();
+    }
+}
+
 }  // namespace
 
 int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
@@ -173,14 +197,15 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         p.set_backdrops(present_backdrops(config));
         // A picture of a size of its own is taken whole, bars and all.
         p.set_whole_screenshots(config.window_size.has_value());
-        while (true) {
+        while (!output_closed()) {
             p.run_due_commands();
             if (p.ended() || p.script_finished()) break;
             p.step();
             if (p.ended()) break;
             ahead.step(p.step_seconds());
         }
-        return p.failures() ? 1 : 0;
+        bool closed = say_if_output_closed();
+        return p.failures() || closed ? 1 : 0;
     }
 
     request_context(app->gl_context_attrs());
@@ -208,9 +233,10 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     if (config.run_loop)
         config.run_loop(loop);
     else
-        loop.run();
+        run_window(loop);
     bool recorded = !recorder || recorder->finish();
-    return p.failures() || !recorded ? 1 : 0;
+    bool closed = say_if_output_closed();
+    return p.failures() || !recorded || closed ? 1 : 0;
 }
 
 }  // namespace platform

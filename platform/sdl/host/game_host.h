@@ -55,8 +55,8 @@ struct HostConfig {
 using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;
 
 // Returns the exit code: 0 when the game ended normally, 1 when the platform failed (no
-// window, a screenshot or the recording that could not be written), 2 when the asset
-// folder's verdict refused it.
+// window, a screenshot or the recording that could not be written, or output with no reader
+// left: see closed_output.h), 2 when the asset folder's verdict refused it.
 int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random);
 
