@@ -81,7 +81,7 @@ constexpr AssetEntry kAssets[] = {
     {"You-can-see-6-diffrent-cards.png", AssetKind::Image, 600, 70},
     {"select-and-think-on-one.png", AssetKind::Image, 600, 70},
     {"just-think-on-it.png", AssetKind::Image, 600, 70},
-    {"its-time-to-find-the-card-on-your-mind.png", AssetKind::Image, 650, 70},
+    {"its-time-to-find-the-card-on-your-mind.png", AssetKind::Image, 600, 70},
     {"fast_seen_card_01.png", AssetKind::Image, 170, 230},
     {"fast_seen_card_02.png", AssetKind::Image, 170, 230},
     {"fast_seen_card_03.png", AssetKind::Image, 170, 230},

@@ -403,7 +403,7 @@ void paint_progress_ring(cairo_t* cr, int w, int h, std::string_view) {
 
 // The loading panel: a parchment plate in a gold frame. The gauge sits at its left (ring
 // centre 2/3 of the way down the left third), the black step counter just right of the ring
-// on a light cartouche, and the word "Loading" at the right.
+// on the parchment, and the word "Loading" at the right.
 void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name) {
     const ImageWords& words = words_of(name);
     // Geometry of the screen: the panel is centred on (384, 490); the gauge's left edge is
@@ -415,7 +415,7 @@ void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name) {
     ring_radii(gw, gh, &outer, &inner);
     const double left = 384 - w / 2.0, top = 490 + h / 2.0;
     const double ring_x = 261 + 0.99 * gw - left, ring_y = top - 492;
-    const double counter_x = 400 - left, counter_y = top - 489;
+    const double counter_x = 400 - left;
     rounded_rect(cr, 3, 3, w - 6, h - 6, 24);
     vertical_source(cr, 0, h, kGoldLight, kGoldDark);
     cairo_fill(cr);
@@ -440,13 +440,8 @@ void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name) {
     set_rgb(cr, kPlum, 0.4);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    // A light cartouche behind the counter.
-    rounded_rect(cr, counter_x - 30, counter_y - 24, 60, 48, 14);
-    set_rgb(cr, Rgb{1, 1, 1}, 0.85);
-    cairo_fill_preserve(cr);
-    set_rgb(cr, kGold);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    // The counter's black digits stand on the bare parchment: the panel draws nothing round
+    // them, so it shows nothing empty before the counting starts and after it has ended.
     // Decoration left of the gauge: a little wand with a spark.
     const double wx = ring_x - outer - 40;
     if (wx > 30) {

@@ -212,7 +212,8 @@ void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name) {
     cairo_close_path(cr);
     gold_source(cr, cy - r, cy + r);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.86, 0, 2 * M_PI);
+    const double disc = r * 0.86;
+    cairo_arc(cr, cx, cy, disc, 0, 2 * M_PI);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 2, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(p, 0, kViolet.r * 1.4, kViolet.g * 1.4, kViolet.b * 1.4);
     cairo_pattern_add_color_stop_rgb(p, 1, kNight.r, kNight.g, kNight.b);
@@ -223,7 +224,21 @@ void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name) {
     // size): the badge's stars say the rest.
     TextStyle big{Face::SerifCondensed, true, false, 0};
     big.size = std::max(size_for_caps(cr, big, kReadableCaps), r * 0.52);
-    draw_text(cr, words_of(name).text, big, cx, cy, Fill::Gold, 1.5);
+    // Its ink, outline and shadow stay inside the disc's inner rim, a unit and a half clear of
+    // it: at that height the word is squeezed sideways to the width the disc leaves.
+    constexpr double outline = 1.5, clear = 1.5;
+    const auto& word = words_of(name).text;
+    const double shadow = std::max(1.0, big.size * 0.06);
+    const InkReach reach = ink_reach(cr, word, big);
+    const double half_h = std::max(reach.above, reach.below + shadow) + outline;
+    const double room = disc - clear;
+    const double half_w = std::sqrt(room * room - half_h * half_h) - outline - shadow * 0.6;
+    const double squeeze = std::min(1.0, half_w / ink_half_width(cr, word, big));
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, squeeze, 1.0);
+    draw_text(cr, word, big, 0, 0, Fill::Gold, outline);
+    cairo_restore(cr);
     for (int side : {-1, 1})
         sparkle(cr, cx + side * r * 0.34, cy + r * 0.5, r * 0.13, kGoldLight, 1.0);
     sparkle(cr, cx, cy - r * 0.52, r * 0.13, kGoldLight, 1.0);
@@ -349,7 +364,10 @@ void paint_caption(cairo_t* cr, int w, int h, std::string_view name) {
     cairo_stroke(cr);
     const double wanted = std::max(h * (line_count(t.text) == 1 ? 0.5 : 0.36),
                                    size_for_caps(cr, TextStyle{}, kReadableCaps));
-    const TextStyle style = fit_lettering(cr, t.text, wanted, w - h * 1.1);
+    // Fitted between the rounded ends, but never smaller than reads on a phone: the longest
+    // line then reaches a little into the ends' room.
+    TextStyle style = fit_lettering(cr, t.text, wanted, w - h * 1.1);
+    style.size = std::max(style.size, size_for_caps(cr, style, kReadableCaps));
     const Fill fill = name == "Your-card-is-gone.png" ? Fill::Gold : Fill::Cream;
     draw_text(cr, t.text, style, w / 2.0, h / 2.0, fill, std::max(1.2, style.size * 0.05));
 }

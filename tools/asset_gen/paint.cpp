@@ -128,6 +128,21 @@ InkReach ink_reach(cairo_t* cr, std::string_view text, const TextStyle& style, d
     return reach;
 }
 
+double ink_half_width(cairo_t* cr, std::string_view text, const TextStyle& style) {
+    cairo_save(cr);
+    select_font(cr, style);
+    double half = 0;
+    for (const std::string& line : split_lines(text)) {
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, line.c_str(), &ext);
+        // draw_text centres each line's advance.
+        const double left = ext.x_bearing - ext.x_advance / 2;
+        half = std::max({half, -left, left + ext.width});
+    }
+    cairo_restore(cr);
+    return half;
+}
+
 double size_for_caps(cairo_t* cr, TextStyle style, double caps) {
     cairo_save(cr);
     style.size = 100;

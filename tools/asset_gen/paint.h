@@ -61,6 +61,8 @@ struct InkReach {
 };
 InkReach ink_reach(cairo_t* cr, std::string_view text, const TextStyle& style,
                    double line_gap = 1.18);
+// How far the ink of draw_text's lines reaches left or right of the centre it is drawn round.
+double ink_half_width(cairo_t* cr, std::string_view text, const TextStyle& style);
 // The smallest capitals that still read: 10 CSS pixels on a 360-pixel-wide phone, where a
 // design unit is 360 / 768 CSS pixels (a hair over, for rounding).
 inline constexpr double kReadableCaps = 768.0 / 36.0 + 0.05;

@@ -93,6 +93,41 @@ TEST(Magic2Timeline, TheCardDisplayShowsCardsThenFourInstructionsUntilFourteenSe
     EXPECT_EQ(d->instruction_image(4)->position(), (engine::Vec2{390, 115.651016f}));
 }
 
+// The four instructions take turns on one ribbon: each is as wide as the others, so as one
+// gives way to the next the ribbon's ends move only as far as the places set them apart (the
+// last stands 18 units left of the others), never by a ribbon of another width.
+TEST(Magic2Timeline, TheFourInstructionRibbonsAreOneWidthInTheirPlaces) {
+    Rig r;
+    r.script({0});
+    r.go_to(St::first_text);
+    r.press_first_continue();
+    Clock clock{r, r.h.director().frame_count()};
+    Magic_2_Play_Area* d = r.layer<Magic_2_Play_Area>();
+    ASSERT_NE(d, nullptr);
+    struct Ribbon {
+        double t;
+        int instruction;
+        float left, right, bottom, top;
+    };
+    const Ribbon kRibbons[] = {
+        {2.0, 1, 107.960205f, 707.960205f, 80.651016f, 150.651016f},
+        {5.0, 2, 107.960205f, 707.960205f, 80.651016f, 150.651016f},
+        {8.0, 3, 107.960205f, 707.960205f, 80.651016f, 150.651016f},
+        {11.0, 4, 90, 690, 80.651016f, 150.651016f},
+    };
+    for (const Ribbon& k : kRibbons) {
+        SCOPED_TRACE(k.t);
+        clock.at(k.t);
+        const engine::Sprite* s = d->instruction_image(k.instruction);
+        ASSERT_TRUE(s->is_visible());
+        const engine::Rect b = s->bounding_box();
+        EXPECT_NEAR(b.min_x(), k.left, 0.01f);
+        EXPECT_NEAR(b.max_x(), k.right, 0.01f);
+        EXPECT_NEAR(b.min_y(), k.bottom, 0.01f);
+        EXPECT_NEAR(b.max_y(), k.top, 0.01f);
+    }
+}
+
 TEST(Magic2Timeline, TheRevealDealsAtAFifthThenShowsTheMessageAndSlidesPlayAgainUp) {
     Rig r;
     r.script({0});  // layout 1, order 2, 3, 4, 5, 1
