@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
         if (!o.seed) o.seed = script.seed;
     }
     config.asset_folder = o.assets.value_or(desktop::default_asset_folder());
-    std::string refused =
-        desktop::check_outputs(o.record, o.script, config.script, config.asset_folder);
+    // The outputs' folders, opened as they are checked, are the ones the run writes into.
+    config.outputs = std::make_shared<platform::OutputFolders>();
+    std::string refused = desktop::check_outputs(o.record, o.script, config.script,
+                                                 config.asset_folder, *config.outputs);
     if (!refused.empty()) {
         std::fprintf(stderr, "parlour: %s\n", refused.c_str());
         return 2;

@@ -48,6 +48,8 @@ struct Row {
     bool sound_card = false;      // opens the real audio device (none in CI)
     std::vector<std::string> never_says = {};
     int signal = 0;  // sent once the recording's temporary file is there
+    // Done to the row's folders once the recording's temporary file is there (the run under way)
+    std::function<void(const std::string& dir, const std::string& assets)> meanwhile = {};
     // stdout and stderr into a pipe read for this many lines and then closed (`2>&1 | head -N`)
     int head_lines = -1;
 };
@@ -148,6 +150,34 @@ Row version_into_closed_pipe() {
           1,
           {}};
     r.head_lines = 0;
+    return r;
+}
+
+// A window run's screenshot folder, once the run is under way, moved away and replaced by a link
+// to the asset folder: the screenshot (named as a card) still goes into the folder checked.
+Row screenshot_folder_swapped() {
+    Row r{"a screenshot folder swapped for a link to the asset folder during the run",
+          [](auto& d, auto& a) {
+              fs::create_directory(d + "/shots");
+              fs::copy_file(a + "/01.png", fs::path(a).parent_path() / "card-before.png");
+              std::string s = script(fs::path(a).parent_path(),
+                                     "at 1.5 screenshot " + d + "/shots/01.png\nat 1.6 quit\n");
+              return std::vector<std::string>{"--mute", "--record", d + "/rec.txt", "--script", s};
+          },
+          0,
+          {},
+          [](auto& d, auto& a) {
+              std::string card = read_file(fs::path(a).parent_path() / "card-before.png");
+              if (read_file(a + "/01.png") != card) return std::string("the card was replaced");
+              std::string shot = read_file(d + "/moved/01.png");
+              if (shot.empty() || shot == card) return std::string("no screenshot in the folder");
+              return std::string();
+          }};
+    r.window = true;
+    r.meanwhile = [](auto& d, auto& a) {
+        fs::rename(d + "/shots", d + "/moved");
+        fs::create_directory_symlink(a, d + "/shots");
+    };
     return r;
 }
 
@@ -341,8 +371,20 @@ const Row kRows[] = {
      }},
     {"a screenshot into a missing folder",
      [](auto& d, auto&) { return headless(d, "at 0 screenshot " + d + "/none/shot.png\n"); },
+     2,
+     {"s.txt line 1: cannot write ", "/none/shot.png: the folder ", "/none does not exist"}},
+    {"screenshots after one that failed on a full disk",
+     [](auto& d, auto&) {
+         return headless(d, "at 0 screenshot " + d + "/first.png\nat 0 screenshot " + d +
+                                "/second.png\nat 1 screenshot " + d + "/third.png\n");
+     },
      1,
-     {"cannot write", "none/shot.png: No such file or directory"}},
+     {"screenshot at frame 0: cannot write", "first.png: File too large"},
+     [](auto& d, auto&) { return only(d, {"s.txt"}); },
+     0,
+     false,
+     false,
+     {"second.png", "third.png"}},
 
     {"a screenshot over a temporary file a killed run left",
      [](auto& d, auto&) {
@@ -449,6 +491,7 @@ const Row kRows[] = {
     ended_while_recording("SIGTERM while recording", SIGTERM),
     ended_while_recording("SIGINT while recording", SIGINT),
     recording_into_closed_pipe(),
+    screenshot_folder_swapped(),
     version_into_closed_pipe(),
     {"no sound card",
      [](auto& d, auto&) {
@@ -544,9 +587,14 @@ TEST_F(HostileInput, EachCaseGivesItsExitCodeAndMessageAndDestroysNothing) {
                                        : row.sound_card
                                            ? std::vector<std::string>{"-SDL_AUDIODRIVER"}
                                            : std::vector<std::string>{"SDL_AUDIODRIVER=dummy"};
+        auto under_way = [&] { return writing(dir, "rec.txt"); };
+        auto act = [&](pid_t pid) {
+            if (row.meanwhile) row.meanwhile(dir, assets);
+            if (row.signal) kill(pid, row.signal);
+        };
         platform_test::ProgramRun r =
-            row.signal ? platform_test::run_parlour_signalled(
-                             args, env, row.signal, [&] { return writing(dir, "rec.txt"); })
+            row.signal || row.meanwhile
+                ? platform_test::run_parlour_meanwhile(args, env, under_way, act)
             : row.head_lines >= 0 ? platform_test::run_parlour_into_head(args, env, row.head_lines)
                                   : platform_test::run_parlour(args, env, row.file_size_limit_kb);
         EXPECT_EQ(r.exit_code, row.exit_code) << r.err;

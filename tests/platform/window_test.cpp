@@ -317,7 +317,10 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
     }
     {
         std::string error;
-        auto recorder = platform::InputRecorder::open(rec_path, 42, error);
+        platform::OutputFolders folders;
+        int folder = folders.folder_of(rec_path, error);
+        ASSERT_GE(folder, 0) << error;
+        auto recorder = platform::InputRecorder::open(folder, rec_path, 42, error);
         ASSERT_TRUE(recorder) << error;
         open(768, 1024, recorder.get(), platform::Script(shots));
         ProbeLayer* probe = app_->probe;

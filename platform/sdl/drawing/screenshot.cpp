@@ -91,14 +91,14 @@ std::string encode_png(SDL_Surface* surface, std::string& error) {
 }
 
 std::string save_screenshot(SDL_Renderer* renderer, const PixelRect& vp, engine::Size design,
-                            const std::string& path) {
+                            int folder, const std::string& path) {
     std::string error;
     SDL_Surface* frame = capture_frame(renderer, vp, design, error);
     if (!frame) return error + " for " + path;
     std::string png = encode_png(frame, error);
     SDL_FreeSurface(frame);
     if (png.empty()) return error + " for " + path;
-    return replace_file(path, png, Replaces::Png);
+    return replace_file(folder, path, png, Replaces::Png);
 }
 
 }  // namespace platform

@@ -22,8 +22,9 @@ SDL_Surface* capture_frame(SDL_Renderer* renderer, const PixelRect& viewport, en
 // A surface as PNG file bytes; empty with `error` set on failure.
 std::string encode_png(SDL_Surface* surface, std::string& error);
 
-// Captures the frame and writes it to `path`. Returns an error message, empty on success.
+// Captures the frame and writes it to `path`, in the open folder `folder` (see
+// output_folders.h). Returns an error message, empty on success.
 std::string save_screenshot(SDL_Renderer* renderer, const PixelRect& viewport, engine::Size design,
-                            const std::string& path);
+                            int folder, const std::string& path);
 
 }  // namespace platform

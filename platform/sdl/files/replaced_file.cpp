@@ -1,4 +1,5 @@
-// Temporary file beside the target, checked writes, rename into place.
+// Temporary file beside the target, checked writes, rename into place, all through the
+// target's open folder.
 #include "platform/sdl/files/replaced_file.h"
 
 #include <dirent.h>
@@ -15,9 +16,42 @@
 
 namespace platform {
 
-std::string check_replaceable(const std::string& path, Replaces kind) {
+namespace {
+
+// The name of the target in its folder ("." for a path that ends in a slash: the folder).
+std::string name_in_folder(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename().string();
+    return name.empty() ? "." : name;
+}
+
+// Up to `count` first bytes of the regular file `name` in `folder` (not through a link, never
+// waiting on a FIFO put there since it was looked at).
+std::string read_start_at(int folder, const std::string& name, std::size_t count) {
+    int fd = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string out;
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) {
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        out.resize(count);
+        std::size_t have = 0;
+        while (have < count) {
+            ssize_t n = read(fd, out.data() + have, count - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            have += static_cast<std::size_t>(n);
+        }
+        out.resize(have);
+    }
+    close(fd);
+    return out;
+}
+
+}  // namespace
+
+std::string check_replaceable(int folder, const std::string& path, Replaces kind) {
+    struct stat st {};
+    std::string name = name_in_folder(path);
+    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return {};
         return "cannot write " + path + ": " + std::strerror(errno);
     }
@@ -25,7 +59,8 @@ std::string check_replaceable(const std::string& path, Replaces kind) {
     if (S_ISLNK(st.st_mode))
         return path + " is a symbolic link; " + what + " is never written through one";
     if (!S_ISREG(st.st_mode)) return path + " is not a regular file; " + what + " replaces none";
-    std::string head = read_file_start(path, kind == Replaces::Png ? 8 : kRecordingMark.size());
+    std::string head =
+        read_start_at(folder, name, kind == Replaces::Png ? 8 : kRecordingMark.size());
     if (kind == Replaces::Png) {
         std::span<const unsigned char> b(reinterpret_cast<const unsigned char*>(head.data()),
                                          head.size());
@@ -41,7 +76,8 @@ std::string check_replaceable(const std::string& path, Replaces kind) {
     return {};
 }
 
-ReplacedFile::ReplacedFile(std::string path, Replaces kind) : path_(std::move(path)), kind_(kind) {}
+ReplacedFile::ReplacedFile(int folder, std::string path, Replaces kind)
+    : folder_(folder), path_(std::move(path)), name_(name_in_folder(path_)), kind_(kind) {}
 
 ReplacedFile::~ReplacedFile() {
     discard();
@@ -56,7 +92,7 @@ bool ReplacedFile::fail(const std::string& what, int err) {
 void ReplacedFile::discard() {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) unlink(temp_.c_str());
+    if (!temp_.empty()) unlinkat(folder_, temp_.c_str(), 0);
     temp_.clear();
 }
 
@@ -78,16 +114,21 @@ pid_t part_owner(std::string_view entry, std::string_view prefix) {
 // Removes the temporary files that writes of this target left when their process ended before
 // it could (killed outright): those of a process that no longer exists. A living process's
 // are its own business, whoever it is.
-void remove_left_parts(const std::filesystem::path& folder, const std::string& name) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
+void remove_left_parts(int folder, const std::string& name) {
+    int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return;
+    DIR* dir = fdopendir(listing);
+    if (!dir) {
+        close(listing);
+        return;
+    }
     std::string prefix = "." + name + ".part-";
     while (dirent* e = readdir(dir)) {
         pid_t owner = part_owner(e->d_name, prefix);
         if (owner <= 0 || owner == getpid() || kill(owner, 0) == 0 || errno != ESRCH) continue;
         struct stat st {};
-        if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            unlinkat(dirfd(dir), e->d_name, 0);
+        if (fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            unlinkat(folder, e->d_name, 0);
     }
     closedir(dir);
 }
@@ -95,16 +136,13 @@ void remove_left_parts(const std::filesystem::path& folder, const std::string& n
 }  // namespace
 
 bool ReplacedFile::open() {
-    error_ = check_replaceable(path_, kind_);
+    error_ = check_replaceable(folder_, path_, kind_);
     if (!error_.empty()) return false;
-    std::filesystem::path target(path_);
-    std::filesystem::path folder = target.parent_path();
-    remove_left_parts(folder, target.filename().string());
-    std::string stem = "." + target.filename().string() + ".part-" + std::to_string(getpid());
+    remove_left_parts(folder_, name_);
+    std::string stem = "." + name_ + ".part-" + std::to_string(getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = stem + "-" + std::to_string(attempt);
-        std::string temp = folder.empty() ? name : (folder / name).string();
-        fd_ = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        std::string temp = stem + "-" + std::to_string(attempt);
+        fd_ = openat(folder_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ >= 0) {
             temp_ = temp;
             return true;
@@ -132,19 +170,21 @@ bool ReplacedFile::commit() {
     fd_ = -1;
     if (close(fd) != 0) return fail("cannot write", errno);
     // The target may have changed while it was being written.
-    std::string refused = check_replaceable(path_, kind_);
+    std::string refused = check_replaceable(folder_, path_, kind_);
     if (!refused.empty()) {
         error_ = refused;
         discard();
         return false;
     }
-    if (std::rename(temp_.c_str(), path_.c_str()) != 0) return fail("cannot write", errno);
+    if (renameat(folder_, temp_.c_str(), folder_, name_.c_str()) != 0)
+        return fail("cannot write", errno);
     temp_.clear();
     return true;
 }
 
-std::string replace_file(const std::string& path, std::string_view bytes, Replaces kind) {
-    ReplacedFile f(path, kind);
+std::string replace_file(int folder, const std::string& path, std::string_view bytes,
+                         Replaces kind) {
+    ReplacedFile f(folder, path, kind);
     if (!f.open() || !f.write(bytes) || !f.commit()) return f.error();
     return {};
 }

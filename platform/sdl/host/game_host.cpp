@@ -148,6 +148,7 @@ void run_window(WindowLoop& loop) {
 int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages& host,
              engine::DebugLog& log, engine::RandomSource& random) {
     AssetVerdict verdict(std::move(config.assets_verdict));
+    if (!config.outputs) config.outputs = std::make_shared<OutputFolders>();
     auto fail = [&verdict](const std::string& message) { return verdict.fail(message); };
     SdlSession sdl(!config.headless);
     if (!config.headless && !sdl.video)
@@ -195,6 +196,7 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
             *app, target->renderer(), textures, [mapping] { return mapping; },
             std::move(config.script));
         p.set_backdrops(present_backdrops(config));
+        p.set_outputs(config.outputs);
         // A picture of a size of its own is taken whole, bars and all.
         p.set_whole_screenshots(config.window_size.has_value());
         while (!output_closed()) {
@@ -217,7 +219,9 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     if (verdict.refused()) return 2;
     std::unique_ptr<InputRecorder> recorder;
     if (!config.record_path.empty()) {
-        recorder = InputRecorder::open(config.record_path, config.seed, error);
+        int folder = config.outputs->folder_of(config.record_path, error);
+        if (folder >= 0)
+            recorder = InputRecorder::open(folder, config.record_path, config.seed, error);
         if (!recorder) return fail(error);
     }
     ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
@@ -228,6 +232,7 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         *app, window->renderer(), textures, [w] { return w->mapping(); }, std::move(config.script),
         recorder.get());
     p.set_backdrops(present_backdrops(config));
+    p.set_outputs(config.outputs);
     WindowLoop loop(*app, *window, p, mixer.get(), config.lifecycle);
     loop.set_ahead_of_need(&ahead);
     if (config.run_loop)

@@ -18,6 +18,7 @@
 #include "engine/application.h"
 #include "engine/services.h"
 #include "platform/sdl/drawing/backdrop.h"
+#include "platform/sdl/files/output_folders.h"
 #include "platform/sdl/host/game_window.h"
 #include "platform/sdl/host/window_loop.h"
 #include "platform/sdl/scripts/input_script.h"
@@ -39,7 +40,10 @@ struct HostConfig {
     // asset folder are left out (the bars stay black), and the others are decoded ahead.
     std::map<std::string, Backdrop> backdrops;
     std::string record_path;  // empty: no recording
-    std::uint64_t seed = 0;   // written into a recording's header
+    // The folders of the recording and the screenshots, held since the outputs were checked
+    // (none: each is opened when it is first written into).
+    std::shared_ptr<OutputFolders> outputs;
+    std::uint64_t seed = 0;  // written into a recording's header
     // Drives the window's frame loop: empty runs it to the end here (the desktop); a browser
     // page hands it to its animation frames instead (and may never return).
     std::function<void(WindowLoop&)> run_loop;

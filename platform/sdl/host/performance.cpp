@@ -22,7 +22,7 @@ Performance::Performance(engine::Application& app, SDL_Renderer* renderer, Textu
 }
 
 void Performance::run_due_commands() {
-    while (next_ < script_.size() && script_.frame_at(next_) <= frame_ && !quit_)
+    while (next_ < script_.size() && script_.frame_at(next_) <= frame_ && !quit_ && !failures_)
         script_[next_++].execute(*this);
 }
 
@@ -89,7 +89,9 @@ void Performance::screenshot(const std::string& file) {
         area = {0, 0, m.drawable_width(), m.drawable_height()};
         size = {static_cast<float>(area.w), static_cast<float>(area.h)};
     }
-    std::string error = save_screenshot(renderer_, area, size, file);
+    std::string error;
+    int folder = outputs_->folder_of(file, error);
+    if (folder >= 0) error = save_screenshot(renderer_, area, size, folder, file);
     has_drawn_ = false;  // the window draws its next frame again, whatever it shows
     if (!error.empty()) {
         std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",

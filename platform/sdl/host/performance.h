@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/application.h"
 #include "engine/draw_list.h"
 #include "platform/sdl/drawing/draw_list_renderer.h"
+#include "platform/sdl/files/output_folders.h"
 #include "platform/sdl/input/view_mapping.h"
 #include "platform/sdl/scripts/input_script.h"
 
@@ -33,6 +35,9 @@ class Performance : public CommandTarget {
     // Screenshots of the whole picture, bars and backdrops too, at its size (else the design
     // rectangle at the design size).
     void set_whole_screenshots(bool whole) { whole_screenshots_ = whole; }
+    // The folders screenshots are written into, held since they were checked (else each is
+    // opened at its first screenshot).
+    void set_outputs(std::shared_ptr<OutputFolders> outputs) { outputs_ = std::move(outputs); }
     // Runs the script's commands due at the current frame.
     void run_due_commands();
     bool script_finished() const { return next_ >= script_.size(); }
@@ -55,7 +60,9 @@ class Performance : public CommandTarget {
     const DrawListRenderer& drawer() const { return drawer_; }
     std::uint64_t draws() const { return draws_; }
     bool quit_requested() const { return quit_; }
-    bool ended() const { return quit_ || app_.director().end_requested(); }
+    // Quit, the game's own end, or a screenshot that could not be written (the first ends the
+    // run: none after it is taken).
+    bool ended() const { return quit_ || failures_ > 0 || app_.director().end_requested(); }
     int failures() const { return failures_; }
     double step_seconds() const { return step_; }
 
@@ -85,6 +92,7 @@ class Performance : public CommandTarget {
     double step_ = 1.0 / 60.0;
     bool quit_ = false;
     bool whole_screenshots_ = false;
+    std::shared_ptr<OutputFolders> outputs_ = std::make_shared<OutputFolders>();
     int failures_ = 0;
 };
 

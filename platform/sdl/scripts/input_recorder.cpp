@@ -6,9 +6,9 @@
 
 namespace platform {
 
-std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, std::uint64_t seed,
-                                                   std::string& error) {
-    std::unique_ptr<InputRecorder> r(new InputRecorder(path));
+std::unique_ptr<InputRecorder> InputRecorder::open(int folder, const std::string& path,
+                                                   std::uint64_t seed, std::string& error) {
+    std::unique_ptr<InputRecorder> r(new InputRecorder(folder, path));
     if (!r->file_.open()) {
         error = r->file_.error();
         return nullptr;

@@ -16,8 +16,10 @@ namespace platform {
 
 class InputRecorder {
   public:
-    static std::unique_ptr<InputRecorder> open(const std::string& path, std::uint64_t seed,
-                                               std::string& error);
+    // `folder`: the recording's folder, open for as long as the recorder lives (see
+    // output_folders.h).
+    static std::unique_ptr<InputRecorder> open(int folder, const std::string& path,
+                                               std::uint64_t seed, std::string& error);
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
@@ -27,7 +29,7 @@ class InputRecorder {
     bool finish();
 
   private:
-    explicit InputRecorder(const std::string& path) : file_(path, Replaces::Recording) {}
+    InputRecorder(int folder, const std::string& path) : file_(folder, path, Replaces::Recording) {}
     void write(const std::string& text);
     ReplacedFile file_;
     bool failed_ = false;
