@@ -221,12 +221,15 @@ class Run {
     }
 
     SDL_Event key() {
-        static constexpr SDL_Scancode kKeys[] = {SDL_SCANCODE_ESCAPE,  SDL_SCANCODE_BACKSPACE,
-                                                 SDL_SCANCODE_AC_BACK, SDL_SCANCODE_SPACE,
-                                                 SDL_SCANCODE_F11,     SDL_SCANCODE_M};
+        // The back keys, the host's keys and the focus keys (Shift+Tab as Tab with Shift held).
+        static constexpr SDL_Scancode kKeys[] = {
+            SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_AC_BACK, SDL_SCANCODE_SPACE,
+            SDL_SCANCODE_F11,    SDL_SCANCODE_M,         SDL_SCANCODE_TAB,     SDL_SCANCODE_RETURN,
+            SDL_SCANCODE_LEFT,   SDL_SCANCODE_1,         SDL_SCANCODE_3,       SDL_SCANCODE_4};
         SDL_Event e{};
         e.type = in_.pick(2) ? SDL_KEYUP : SDL_KEYDOWN;
         e.key.keysym.scancode = kKeys[in_.pick(std::size(kKeys))];
+        if (e.key.keysym.scancode == SDL_SCANCODE_TAB && in_.pick(2)) e.key.keysym.mod = KMOD_SHIFT;
         return e;
     }
 
@@ -273,6 +276,14 @@ class Run {
                 return live(C::Touch, a.point);
             case K::KeyBack:
                 return live(C::KeyBack, {});
+            case K::FocusNext:
+                return live(C::FocusNext, {});
+            case K::FocusPrevious:
+                return live(C::FocusPrevious, {});
+            case K::PressFocused:
+                return live(C::PressFocused, {});
+            case K::PressNumber:
+                return live(C::PressNumber, {static_cast<float>(a.number), 0});
             case K::Quit:
                 return live(C::Quit, {});
             case K::Background:

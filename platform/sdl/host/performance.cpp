@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/sdl/drawing/focus_ring.h"
 #include "platform/sdl/drawing/screenshot.h"
 #include "platform/sdl/scripts/input_recorder.h"
 
@@ -47,23 +48,78 @@ void Performance::step() {
     prepared_ = false;
 }
 
+namespace {
+bool same_ring(const std::optional<engine::Rect>& a, const std::optional<engine::Rect>& b) {
+    if (!a || !b) return !a == !b;
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+}  // namespace
+
 bool Performance::prepare_frame() {
     items_.clear();
     app_.director().collect_draw_list(items_);
     drawer_.plan_frame(textures_, mapping_(), items_);
+    // No key shown, no walk for targets: a touch player's frames cost what they did.
+    ring_ = focus_.shown() ? focus_ring() : std::nullopt;
     prepared_ = true;
-    return !has_drawn_ || !same_picture(drawer_.plan(), drawn_);
+    return !has_drawn_ || !same_picture(drawer_.plan(), drawn_) || !same_ring(ring_, ring_drawn_);
 }
 
 void Performance::draw() {
     if (!prepared_) prepare_frame();
     drawer_.issue_frame(renderer_);
+    if (ring_) draw_focus_ring(renderer_, mapping_(), *ring_);
     ++draws_;
     drawn_ = drawer_.plan();
+    ring_drawn_ = ring_;
     has_drawn_ = true;
 }
 
+engine::TouchTargets Performance::live_targets() const {
+    return app_.director().live_touch_targets();
+}
+
+void Performance::tap(engine::Vec2 p) {
+    app_.director().touch_began(p);
+    app_.director().touch_ended(p);
+    prepared_ = false;
+}
+
+void Performance::press_target(std::size_t index) {
+    const engine::TouchTargets targets = live_targets();
+    if (index >= targets.size()) return;
+    Command c;
+    c.kind = Command::Kind::Touch;
+    c.frame = frame_;
+    c.seconds = static_cast<double>(frame_) / kStepsPerSecond;
+    c.point = targets[index].centre();
+    if (recorder_) recorder_->add(c);
+    tap(c.point);
+}
+
+void Performance::show_focus_ring(int index) {
+    focus_.focus(live_targets(), index);
+    prepared_ = false;
+}
+
+void Performance::focus_step(int step) {
+    focus_.move(live_targets(), step);
+    prepared_ = false;
+}
+
+void Performance::press_focused() {
+    if (std::optional<engine::TouchTarget> t = focus_.to_press(live_targets())) tap(t->centre());
+    prepared_ = false;
+}
+
+void Performance::press_number(int number) {
+    if (std::optional<engine::TouchTarget> t = focus_.answer(live_targets(), number))
+        tap(t->centre());
+    prepared_ = false;
+}
+
 void Performance::touch_down(engine::Vec2 p) {
+    focus_.hide();
     app_.director().touch_began(p);
     prepared_ = false;
 }

@@ -1,11 +1,14 @@
 // One performance of the game as the frame loops drive it: the frame counter, the commands of
 // an input script run at their frames, live input dispatched (and recorded) at the current
-// frame, the director's fixed steps, and drawing through the shared draw-list renderer.
+// frame, the director's fixed steps, the keyboard focus among the live touch targets (a key's
+// press is a touch at its target's centre), and drawing through the shared draw-list renderer
+// with the focus ring over it while a key has shown it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/draw_list.h"
 #include "platform/sdl/drawing/draw_list_renderer.h"
 #include "platform/sdl/files/output_folders.h"
+#include "platform/sdl/input/key_focus.h"
 #include "platform/sdl/input/view_mapping.h"
 #include "platform/sdl/scripts/input_script.h"
 
@@ -66,15 +70,31 @@ class Performance : public CommandTarget {
     int failures() const { return failures_; }
     double step_seconds() const { return step_; }
 
-    // CommandTarget
+    // The live touch targets of the running screen, in reading order.
+    engine::TouchTargets live_targets() const;
+    // A press of the index-th live target from outside the keys (the page's buttons): a touch
+    // at its centre, recorded as one; the focus ring stays as it is. Out of range: nothing.
+    void press_target(std::size_t index);
+    // Shows the focus ring on the index-th live target; -1 (or any index outside) hides it.
+    void show_focus_ring(int index);
+    const KeyFocus& focus() const { return focus_; }
+    // The box the focus ring goes round now, if it shows.
+    std::optional<engine::Rect> focus_ring() const { return focus_.ring(live_targets()); }
+
+    // CommandTarget (a touch that begins hides the focus ring)
     void touch_down(engine::Vec2 p) override;
     void touch_move(engine::Vec2 p) override;
     void touch_up(engine::Vec2 p) override;
     void key_back() override;
+    void focus_step(int step) override;
+    void press_focused() override;
+    void press_number(int number) override;
     void screenshot(const std::string& file) override;
     void quit() override { quit_ = true; }
 
   private:
+    // A touch began and ended at the point, the path of a player's tap.
+    void tap(engine::Vec2 p);
     engine::Application& app_;
     SDL_Renderer* renderer_ = nullptr;
     TextureCache& textures_;
@@ -87,6 +107,9 @@ class Performance : public CommandTarget {
     bool prepared_ = false;  // the drawer's plan is of the game as it stands
     FramePlan drawn_;        // the picture drawn last
     bool has_drawn_ = false;
+    KeyFocus focus_;
+    std::optional<engine::Rect> ring_;        // the ring of the prepared frame
+    std::optional<engine::Rect> ring_drawn_;  // the ring of the picture drawn last
     std::uint64_t frame_ = 0;
     std::uint64_t draws_ = 0;
     double step_ = 1.0 / 60.0;

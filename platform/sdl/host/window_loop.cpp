@@ -85,6 +85,18 @@ void WindowLoop::handle(const InputAction& a) {
         case K::KeyBack:
             performance_.live(Command::Kind::KeyBack);
             break;
+        case K::FocusNext:
+        case K::FocusPrevious:
+        case K::PressFocused:
+            performance_.live(a.kind == K::FocusNext       ? Command::Kind::FocusNext
+                              : a.kind == K::FocusPrevious ? Command::Kind::FocusPrevious
+                                                           : Command::Kind::PressFocused);
+            dirty_ = true;  // the ring moves even on a still picture
+            break;
+        case K::PressNumber:
+            performance_.live(Command::Kind::PressNumber, {static_cast<float>(a.number), 0});
+            dirty_ = true;
+            break;
         case K::Quit:
             performance_.live(Command::Kind::Quit);
             break;
@@ -102,6 +114,11 @@ void WindowLoop::handle(const InputAction& a) {
             if (lifecycle_ == Lifecycle::FromWindow) enter_foreground();
             break;
     }
+}
+
+void WindowLoop::show_focus_ring(int index) {
+    performance_.show_focus_ring(index);
+    dirty_ = true;
 }
 
 bool WindowLoop::first_frame_shown() const {
@@ -124,6 +141,12 @@ bool WindowLoop::frame() {
         for (; steps > 1; --steps)
             if (!run_step()) return false;
     }
+    for (std::size_t index : pending_presses_) {
+        performance_.press_target(index);
+        if (performance_.ended()) return false;
+    }
+    if (!pending_presses_.empty()) dirty_ = true;
+    pending_presses_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.windowID != window_.id()) continue;

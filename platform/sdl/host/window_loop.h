@@ -18,8 +18,10 @@
 // frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/application.h"
 #include "platform/sdl/host/frame_clock.h"
@@ -84,6 +86,12 @@ class WindowLoop {
     // that the next frame runs (a loop asleep on a still picture runs them on waking). The
     // background adds none.
     double game_seconds() const;
+    // The page's buttons over the canvas: a press of the index-th live target, queued and
+    // carried out at the next frame, after the steps slept through, as a touch at its centre
+    // on the list as it stands then (out of range: nothing); and the focus ring shown on the
+    // index-th live target (-1 hides it), the ring the keys show, hidden at the next touch.
+    void press_target(std::size_t index) { pending_presses_.push_back(index); }
+    void show_focus_ring(int index);
 
   private:
     void handle(const InputAction& action);
@@ -106,6 +114,7 @@ class WindowLoop {
     bool background_ = false;
     bool dirty_ = true;
     std::uint64_t frames_ = 0;
+    std::vector<std::size_t> pending_presses_;
 };
 
 }  // namespace platform

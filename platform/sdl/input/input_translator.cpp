@@ -1,4 +1,4 @@
-// SDL event translation: one touch at a time, back keys, host keys, lifecycle.
+// SDL event translation: one touch at a time, back keys, host keys, focus keys, lifecycle.
 #include "platform/sdl/input/input_translator.h"
 
 #include <cmath>
@@ -22,6 +22,36 @@ InputAction InputTranslator::end_touch(bool release_lost) {
     active_ = Pointer::None;
     return {InputAction::Kind::TouchUp, last_};
 }
+
+namespace {
+InputAction focus_key(const SDL_Keysym& key) {
+    using K = InputAction::Kind;
+    const SDL_Scancode c = key.scancode;
+    switch (c) {
+        case SDL_SCANCODE_TAB:
+            return {(key.mod & KMOD_SHIFT) ? K::FocusPrevious : K::FocusNext, {}};
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_DOWN:
+            return {K::FocusNext, {}};
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_UP:
+            return {K::FocusPrevious, {}};
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return {K::PressFocused, {}};
+        default:
+            break;
+    }
+    // SDL numbers 1..9 then 0, on the main row and on the keypad alike.
+    if (c >= SDL_SCANCODE_1 && c <= SDL_SCANCODE_9)
+        return {K::PressNumber, {}, c - SDL_SCANCODE_1 + 1};
+    if (c >= SDL_SCANCODE_KP_1 && c <= SDL_SCANCODE_KP_9)
+        return {K::PressNumber, {}, c - SDL_SCANCODE_KP_1 + 1};
+    if (c == SDL_SCANCODE_0 || c == SDL_SCANCODE_KP_0) return {K::PressNumber, {}, 0};
+    return {};
+}
+}  // namespace
 
 InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& mapping,
                                        engine::Size window) {
@@ -90,7 +120,7 @@ InputAction InputTranslator::translate(const SDL_Event& e, const ViewMapping& ma
             if (e.key.repeat) return {};
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) return {K::ToggleFullscreen, {}};
             if (e.key.keysym.scancode == SDL_SCANCODE_M) return {K::ToggleMute, {}};
-            return {};
+            return focus_key(e.key.keysym);
         case SDL_KEYUP:
             switch (e.key.keysym.scancode) {
                 case SDL_SCANCODE_ESCAPE:

@@ -2,7 +2,9 @@
 // fingers become one touch at a time (down, move, up) in design coordinates, quantised to
 // 1/100 of a unit so a recording replays exactly. Only the keys that mean "back" (Escape,
 // Backspace, the Android back key) reach the game, on release; F11 (fullscreen) and M (mute)
-// are the host's own. Minimising and the mobile background events become Background and
+// are the host's own, and so are the focus keys, on press: Tab, Shift+Tab and the arrows move
+// the keyboard focus, Enter and Space press the focused target, a digit presses the answer
+// button of its number. Minimising and the mobile background events become Background and
 // Foreground. A touch held when the window loses focus ends there, at its last point (the
 // release would go to another window); `cancel` does the same when the game goes away (the
 // window loop calls it before the background, a browser host when its tab hides). A mouse
@@ -25,6 +27,10 @@ struct InputAction {
         TouchUp,
         Tap,  // a touch began and ended at one point
         KeyBack,
+        FocusNext,      // Tab, Right, Down
+        FocusPrevious,  // Shift+Tab, Left, Up
+        PressFocused,   // Enter, Space
+        PressNumber,    // a digit: `number`
         ToggleFullscreen,
         ToggleMute,
         Quit,
@@ -33,6 +39,7 @@ struct InputAction {
     };
     Kind kind = Kind::None;
     engine::Vec2 point{};  // touches: scene coordinates (design units, y up)
+    int number = 0;        // PressNumber: the digit
 };
 
 // The value a recorded coordinate reads back as (two decimals).

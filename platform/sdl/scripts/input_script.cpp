@@ -103,6 +103,18 @@ void Command::execute(CommandTarget& target) const {
         case Kind::Quit:
             target.quit();
             break;
+        case Kind::FocusNext:
+            target.focus_step(1);
+            break;
+        case Kind::FocusPrevious:
+            target.focus_step(-1);
+            break;
+        case Kind::PressFocused:
+            target.press_focused();
+            break;
+        case Kind::PressNumber:
+            target.press_number(static_cast<int>(point.x));
+            break;
     }
 }
 
@@ -287,9 +299,24 @@ bool ScriptParser::parse_line(std::string_view raw) {
                                   : Command::Kind::Up;
         c.point = {static_cast<float>(x), static_cast<float>(y)};
     } else if (verb == "key") {
-        if (w.size() != 4 || w[3] != "back")
-            return fail("the only key is 'back' in '" + line + "'");
-        c.kind = Command::Kind::KeyBack;
+        const std::string key = w.size() == 4 ? w[3] : "";
+        if (key == "back") {
+            c.kind = Command::Kind::KeyBack;
+        } else if (key == "tab" || key == "right" || key == "down") {
+            c.kind = Command::Kind::FocusNext;
+        } else if (key == "shift+tab" || key == "left" || key == "up") {
+            c.kind = Command::Kind::FocusPrevious;
+        } else if (key == "enter" || key == "space") {
+            c.kind = Command::Kind::PressFocused;
+        } else if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            c.kind = Command::Kind::PressNumber;
+            c.point = {static_cast<float>(key[0] - '0'), 0};
+        } else {
+            return fail(
+                "a key is back, tab, shift+tab, right, down, left, up, enter, space or a "
+                "digit, in '" +
+                line + "'");
+        }
     } else if (verb == "screenshot") {
         if (w.size() != 4)
             return fail("'screenshot' takes one file name (no spaces) in '" + line + "'");
@@ -353,6 +380,14 @@ std::string format_command(const Command& c) {
             return std::string(head) + "screenshot " + c.file;
         case Command::Kind::Quit:
             return std::string(head) + "quit";
+        case Command::Kind::FocusNext:
+            return std::string(head) + "key tab";
+        case Command::Kind::FocusPrevious:
+            return std::string(head) + "key shift+tab";
+        case Command::Kind::PressFocused:
+            return std::string(head) + "key enter";
+        case Command::Kind::PressNumber:
+            return std::string(head) + "key " + std::to_string(static_cast<int>(c.point.x));
     }
     return std::string(head) + tail;
 }

@@ -4,6 +4,8 @@
 //   at 1.5 touch 384 512        began and ended at one point (design units, origin bottom left)
 //   at 2 down 100 200 | at 2.1 move 110 200 | at 2.2 up 110 200
 //   at 3 key back
+//   at 3.2 key tab | key shift+tab | key right (down: the same) | key left (up) | key enter
+//   (space: the same) | key 2      the keyboard focus's keys: move it, press it, an answer
 //   at 3.5 screenshot shot.png  the frame at the design size, as a PNG
 //   at 4 quit
 //
@@ -40,16 +42,33 @@ class CommandTarget {
     virtual void touch_move(engine::Vec2 scene_point) = 0;
     virtual void touch_up(engine::Vec2 scene_point) = 0;
     virtual void key_back() = 0;
+    // The keyboard focus among the live touch targets: a step (+1 on, -1 back), a press of the
+    // focused target, the answer button of a digit.
+    virtual void focus_step(int step) = 0;
+    virtual void press_focused() = 0;
+    virtual void press_number(int number) = 0;
     virtual void screenshot(const std::string& file) = 0;
     virtual void quit() = 0;
 };
 
 struct Command {
-    enum class Kind { Touch, Down, Move, Up, KeyBack, Screenshot, Quit };
+    enum class Kind {
+        Touch,
+        Down,
+        Move,
+        Up,
+        KeyBack,
+        Screenshot,
+        Quit,
+        FocusNext,
+        FocusPrevious,
+        PressFocused,
+        PressNumber,
+    };
     Kind kind = Kind::Quit;
     double seconds = 0;
     std::uint64_t frame = 0;  // round(seconds * 60)
-    engine::Vec2 point{};     // touch, down, move, up
+    engine::Vec2 point{};     // touch, down, move, up; press number: the digit as x
     std::string file;         // screenshot
     int line = 0;             // where it came from (0 for recorded input)
 

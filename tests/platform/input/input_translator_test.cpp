@@ -37,10 +37,11 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float fx, float fy) {
     return e;
 }
 
-SDL_Event key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+SDL_Event key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
 }
@@ -107,6 +108,43 @@ TEST(InputTranslator, OnlyBackKeysReachTheGameAndOnlyOnRelease) {
     for (const Case& c : kCases)
         EXPECT_EQ(in.translate(c.event, kMapping, kWindow).kind, c.kind)
             << "scancode " << c.event.key.keysym.scancode << " type " << c.event.type;
+}
+
+// The focus keys are the host's, on press (never held repeats); a digit carries its number.
+TEST(InputTranslator, FocusKeysMoveAndPressTheFocusOnPress) {
+    platform::InputTranslator in;
+    struct Case {
+        SDL_Event event;
+        K kind;
+        int number;
+    };
+    const Case kCases[] = {
+        {key(SDL_KEYDOWN, SDL_SCANCODE_TAB), K::FocusNext, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_TAB, 0, KMOD_LSHIFT), K::FocusPrevious, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_TAB, 1), K::None, 0},
+        {key(SDL_KEYUP, SDL_SCANCODE_TAB), K::None, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), K::FocusNext, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_DOWN), K::FocusNext, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_LEFT), K::FocusPrevious, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_UP), K::FocusPrevious, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_RETURN), K::PressFocused, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER), K::PressFocused, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_SPACE), K::PressFocused, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_SPACE, 1), K::None, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_1), K::PressNumber, 1},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_4), K::PressNumber, 4},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_9), K::PressNumber, 9},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_0), K::PressNumber, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_KP_3), K::PressNumber, 3},
+        {key(SDL_KEYUP, SDL_SCANCODE_3), K::None, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_A), K::None, 0},
+        {key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), K::None, 0},  // back stays on release
+    };
+    for (const Case& c : kCases) {
+        platform::InputAction a = in.translate(c.event, kMapping, kWindow);
+        EXPECT_EQ(a.kind, c.kind) << "scancode " << c.event.key.keysym.scancode;
+        EXPECT_EQ(a.number, c.number) << "scancode " << c.event.key.keysym.scancode;
+    }
 }
 
 TEST(InputTranslator, LifecycleAndQuit) {

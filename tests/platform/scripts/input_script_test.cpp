@@ -20,6 +20,9 @@ struct Recorder : platform::CommandTarget {
     void touch_move(engine::Vec2 p) override { add("move", p); }
     void touch_up(engine::Vec2 p) override { add("up", p); }
     void key_back() override { calls.push_back("back"); }
+    void focus_step(int step) override { calls.push_back("focus " + std::to_string(step)); }
+    void press_focused() override { calls.push_back("press"); }
+    void press_number(int n) override { calls.push_back("answer " + std::to_string(n)); }
     void screenshot(const std::string& f) override { calls.push_back("shot " + f); }
     void quit() override { calls.push_back("quit"); }
     void add(const char* what, engine::Vec2 p) {
@@ -93,8 +96,10 @@ TEST(InputScript, BadLinesAreRejectedWithTheirLineNumber) {
         {"at 1 move x 2", "'move' takes two numbers"},
         {"at 1 up 1 inf", "'up' takes two numbers"},
         {"at 1 touch 1e39 2", "'touch' takes two numbers"},
-        {"at 1 key escape", "the only key is 'back'"},
-        {"at 1 key", "the only key is 'back'"},
+        {"at 1 key escape", "a key is back, tab, shift+tab"},
+        {"at 1 key", "a key is back, tab, shift+tab"},
+        {"at 1 key 12", "a key is back, tab, shift+tab"},
+        {"at 1 key tab tab", "a key is back, tab, shift+tab"},
         {"at 1 screenshot", "'screenshot' takes one file name"},
         {"at 1 screenshot a b.png", "'screenshot' takes one file name"},
         {"at 1 quit now", "'quit' takes nothing more"},
@@ -131,14 +136,32 @@ TEST(InputScript, FormattedCommandsReadBackExactly) {
         EXPECT_EQ(r.commands[0].point, c.point);
         EXPECT_EQ(r.commands[0].kind, Command::Kind::Move);
     }
-    for (Command::Kind k : {Command::Kind::KeyBack, Command::Kind::Quit}) {
+    for (Command::Kind k :
+         {Command::Kind::KeyBack, Command::Kind::Quit, Command::Kind::FocusNext,
+          Command::Kind::FocusPrevious, Command::Kind::PressFocused, Command::Kind::PressNumber}) {
         Command c;
         c.kind = k;
         c.frame = 7;
+        if (k == Command::Kind::PressNumber) c.point = {4, 0};
         platform::ScriptParse r = parse_script(platform::format_command(c), "rec");
         ASSERT_TRUE(r.ok()) << r.error;
         EXPECT_EQ(r.commands[0].kind, k);
+        EXPECT_EQ(r.commands[0].point, c.point);
     }
+}
+
+// The focus keys, each spelling a player may write, reach the target as its step or press.
+TEST(InputScript, FocusKeysReachTheirTarget) {
+    const char* text =
+        "at 1 key tab\nat 1 key right\nat 1 key down\nat 1 key shift+tab\nat 1 key left\n"
+        "at 1 key up\nat 1 key enter\nat 1 key space\nat 1 key 3\nat 1 key 0\n";
+    platform::ScriptParse r = parse_script(text, "keys");
+    ASSERT_TRUE(r.ok()) << r.error;
+    Recorder rec;
+    for (const Command& c : r.commands) c.execute(rec);
+    EXPECT_EQ(rec.calls,
+              (std::vector<std::string>{"focus 1", "focus 1", "focus 1", "focus -1", "focus -1",
+                                        "focus -1", "press", "press", "answer 3", "answer 0"}));
 }
 
 }  // namespace
