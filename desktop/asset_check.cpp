@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "desktop/denser_check.h"
 #include "desktop/spread_work.h"
 #include "platform/sdl/files/file_checks.h"
 #include "platform/sdl/files/file_headers.h"
@@ -117,6 +118,7 @@ std::string check_assets(const std::string& folder) {
         else if (!found[i].problem.empty())
             broken.push_back(name + ": " + found[i].problem);
     }
+    for (const std::string& copy : denser_copy_problems(folder)) broken.push_back(copy);
     if (missing.empty() && broken.empty()) return {};
     std::string m = "the asset folder " + folder + " is incomplete:";
     if (!missing.empty()) {

@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
     // Every image the game names, decoded ahead of need in the manifest's order (the order of
     // the screens).
     config.preload_images = parlour::image_names();
+    // The denser copies of the art, where the asset folder has them.
+    std::vector<platform::ArtDensity> denser;
+    for (int d : parlour::kDenserDensities) denser.push_back({d, parlour::density_folder(d)});
+    config.densities = platform::ArtDensities(std::move(denser));
     // The backdrops over the bars, where the asset folder has them.
     for (const parlour::BackdropEntry& b : parlour::backdrops())
         config.backdrops[std::string(b.background)] = {std::string(b.file), parlour::kBackdropArea};

@@ -2,6 +2,8 @@
 // layer. Reads its options from the page's address, takes its art and fonts from the page's
 // file system (/assets, /fonts), and hands the shared frame step to the browser.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
@@ -41,6 +43,10 @@ int main() {
     // Every image the game names, decoded ahead of need between frames, in the order of the
     // screens (the page has no threads: a little after each frame).
     config.preload_images = parlour::image_names();
+    // The denser copies of the art, where the asset folder has them.
+    std::vector<platform::ArtDensity> denser;
+    for (int d : parlour::kDenserDensities) denser.push_back({d, parlour::density_folder(d)});
+    config.densities = platform::ArtDensities(std::move(denser));
     // The backdrops over the bars, where the asset folder has them.
     for (const parlour::BackdropEntry& b : parlour::backdrops())
         config.backdrops[std::string(b.background)] = {std::string(b.file), parlour::kBackdropArea};

@@ -51,6 +51,9 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
     // The backdrops are optional, but one that is there is checked like any image.
     platform_test::write_file(broken + "/MS_BG_backdrop.png", "not a picture");
     std::filesystem::remove(broken + "/01.png");
+    // A denser copy must be exactly its density times its 1x size.
+    std::filesystem::create_directory(broken + "/2x");
+    platform_test::write_file(broken + "/2x/Magic_01.png", platform_test::png_of_size(800, 280));
 
     struct Case {
         std::vector<std::string> args;
@@ -81,8 +84,9 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
          {"incomplete", missing, "missing: \"MS_BG.png\", \"Button_Click.mp3\""}},
         {{"--headless", "--assets", broken, "--script", good_script},
          {broken, "missing: \"01.png\"", "broken \"loding.png\": not a PNG file",
-          "broken \"mainbg.mp3\": not an MP3 file",
-          "broken \"MS_BG_backdrop.png\": not a PNG file"}},
+          "broken \"mainbg.mp3\": not an MP3 file", "broken \"MS_BG_backdrop.png\": not a PNG file",
+          "broken \"2x/Magic_01.png\": 800 x 280 pixels, but a 2x copy of the 420 x 140 image "
+          "must be exactly 840 x 280"}},
     };
     for (const Case& c : kCases) {
         std::string shown;
@@ -200,6 +204,47 @@ TEST_F(Program, APhoneShapedPictureShowsTheBackdropInItsBarsAndThePictureAsBefor
                              "without bars";
     EXPECT_EQ(bare.at(200, 50), 0u);
     EXPECT_EQ(bare.at(200, 800), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Headless, the picture's size against the design chooses the art's density: from 1.5 times
+// the design on, the folder's 2x copies, each drawn into its image's 1x box.
+TEST_F(Program, AHeadlessPictureOfOneAndAHalfTimesTheDesignOrMoreDrawsTheTwoXCopies) {
+    std::filesystem::create_directory(assets_ + "/2x");
+    ASSERT_TRUE(platform_test::write_png(assets_ + "/2x/loading_screen_bg.png", 1536, 2048,
+                                         [](int, int) { return 0x2468ACu; }));
+    struct Case {
+        const char* size;
+        double scale;
+        bool dense;
+    };
+    const Case kCases[] = {{"768x1024", 1.0, false},
+                           {"1100x1466", 1100.0 / 768, false},
+                           {"1152x1536", 1.5, true},
+                           {"1536x2048", 2.0, true}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.size);
+        const std::string shot = folder_ + "/dense_" + c.size + ".png";
+        platform_test::ProgramRun r = run_parlour(
+            {"--headless", "--assets", assets_, "--size", c.size, "--script",
+             script(std::string("dense_") + c.size + ".txt", "at 0.5 screenshot " + shot + "\n")},
+            kNoDisplay);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const Png picture(shot);
+        ASSERT_TRUE(picture.s);
+        // Design (20, 1004), top left, where only the background is drawn; and the picture's
+        // far corner, so the background still fills exactly its 768 x 1024 box.
+        const int x = int(20 * c.scale), y = int(20 * c.scale);
+        if (c.dense) {
+            EXPECT_EQ(picture.at(x, y), 0x2468ACu);
+            EXPECT_EQ(picture.at(picture.s->w - 2, picture.s->h - 2), 0x2468ACu);
+        } else {
+            EXPECT_NE(picture.at(x, y), 0x2468ACu) << "a 2x copy drawn below 1.5 times the design";
+        }
+    }
 }
 
 }  // namespace

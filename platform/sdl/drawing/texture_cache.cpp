@@ -29,18 +29,32 @@ TextureCache::~TextureCache() {
         if (t) SDL_DestroyTexture(t);
 }
 
+void TextureCache::follow_scale(float scale) {
+    const int density = densities_.for_scale(scale);
+    if (density == density_) return;
+    density_ = density;
+    for (auto& [name, t] : images_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    images_.clear();
+    ++generation_;
+}
+
 ImageTexture TextureCache::image(const std::string& name) {
     auto it = images_.find(name);
     if (it != images_.end()) return it->second;
-    std::optional<DecodedImage> ahead = ahead_ ? ahead_->take(name) : std::nullopt;
-    return make_texture(name, ahead ? std::move(*ahead) : decode_image(join_path(folder_, name)));
+    // What the preloader decodes is of the density it was given; at another, it is of no use.
+    const bool ahead_fits = ahead_ && ahead_->density() == density_;
+    std::optional<DecodedImage> ahead = ahead_fits ? ahead_->take(name) : std::nullopt;
+    return make_texture(name, ahead ? std::move(*ahead)
+                                    : decode_image(densities_.image_path(folder_, density_, name)));
 }
 
 bool TextureCache::make_next_ready() {
     if (!ahead_) return false;
     std::optional<std::pair<std::string, DecodedImage>> next = ahead_->take_ready();
     if (!next) return false;
-    if (!images_.count(next->first)) make_texture(next->first, std::move(next->second));
+    if (ahead_->density() == density_ && !images_.count(next->first))
+        make_texture(next->first, std::move(next->second));
     return true;
 }
 

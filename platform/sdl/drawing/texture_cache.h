@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/geometry.h"
+#include "platform/sdl/files/art_density.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -34,6 +35,14 @@ class TextureCache {
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // The densities the asset folder offers (none: 1x only) and the one to read images at.
+    void set_densities(ArtDensities densities) { densities_ = std::move(densities); }
+    // Draws with the art of the density a picture at `scale` drawable pixels per design unit
+    // takes (see art_density.h). When that density changes, every image's texture is freed,
+    // to be made again from the files of the new density as it is next drawn.
+    void follow_scale(float scale);
+    int density() const { return density_; }
+
     // The image's texture, loaded on first use with linear filtering; null when it cannot be
     // decoded (one line on stderr naming it, the first time).
     ImageTexture image(const std::string& name);
@@ -54,6 +63,8 @@ class TextureCache {
     std::string folder_;
     TtfText* ttf_ = nullptr;
     ImagePreloader* ahead_ = nullptr;
+    ArtDensities densities_;
+    int density_ = 1;
     std::map<std::string, ImageTexture> images_;
     std::map<TextKey, SDL_Texture*> texts_;
     unsigned generation_ = 0;

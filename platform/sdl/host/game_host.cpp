@@ -188,10 +188,14 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         std::unique_ptr<OffscreenTarget> target = OffscreenTarget::open(design, picture, error);
         if (!target) return fail(error);
         if (verdict.refused()) return 2;
-        ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
-        TextureCache textures(target->renderer(), config.asset_folder, &text, &preloader);
-        AheadOfNeed ahead(preloader, textures);
         ViewMapping mapping = target->mapping();
+        const int density = config.densities.for_scale(mapping.scale());
+        ImagePreloader preloader(config.asset_folder, ahead_of_need(config), config.densities,
+                                 density);
+        TextureCache textures(target->renderer(), config.asset_folder, &text, &preloader);
+        textures.set_densities(config.densities);
+        textures.follow_scale(mapping.scale());
+        AheadOfNeed ahead(preloader, textures);
         Performance p(
             *app, target->renderer(), textures, [mapping] { return mapping; },
             std::move(config.script));
@@ -224,8 +228,12 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
             recorder = InputRecorder::open(folder, config.record_path, config.seed, error);
         if (!recorder) return fail(error);
     }
-    ImagePreloader preloader(config.asset_folder, ahead_of_need(config));
+    const float scale = window->mapping().scale();
+    ImagePreloader preloader(config.asset_folder, ahead_of_need(config), config.densities,
+                             config.densities.for_scale(scale));
     TextureCache textures(window->renderer(), config.asset_folder, &text, &preloader);
+    textures.set_densities(config.densities);
+    textures.follow_scale(scale);
     AheadOfNeed ahead(preloader, textures);
     GameWindow* w = window.get();
     Performance p(

@@ -18,6 +18,7 @@
 #include "engine/application.h"
 #include "engine/services.h"
 #include "platform/sdl/drawing/backdrop.h"
+#include "platform/sdl/files/art_density.h"
 #include "platform/sdl/files/output_folders.h"
 #include "platform/sdl/host/game_window.h"
 #include "platform/sdl/host/window_loop.h"
@@ -36,6 +37,10 @@ struct HostConfig {
     // Images to decode ahead of need, in the order the game will want them (names in the
     // asset folder); the window shows the first frame without waiting for them.
     std::vector<std::string> preload_images;
+    // The denser copies the asset folder may hold: the picture is drawn with those of the
+    // density it is shown at (the window's drawable, or headless the picture's size, against
+    // the design), each image without one with its 1x file.
+    ArtDensities densities;
     // Backdrops over the bars, by the image each continues; those whose file is not in the
     // asset folder are left out (the bars stay black), and the others are decoded ahead.
     std::map<std::string, Backdrop> backdrops;

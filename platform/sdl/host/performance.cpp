@@ -58,7 +58,10 @@ bool same_ring(const std::optional<engine::Rect>& a, const std::optional<engine:
 bool Performance::prepare_frame() {
     items_.clear();
     app_.director().collect_draw_list(items_);
-    drawer_.plan_frame(textures_, mapping_(), items_);
+    const ViewMapping mapping = mapping_();
+    // The art of the density the picture is shown at, whatever the window has become.
+    textures_.follow_scale(mapping.scale());
+    drawer_.plan_frame(textures_, mapping, items_);
     // No key shown, no walk for targets: a touch player's frames cost what they did.
     ring_ = focus_.shown() ? focus_ring() : std::nullopt;
     prepared_ = true;

@@ -1,19 +1,22 @@
 // Handing out preloaded images: the part both variants share.
 #include "platform/sdl/images/image_preloader.h"
 
-#include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/preload_queue.h"
 
 namespace platform {
 
 std::optional<DecodedImage> ImagePreloader::take(const std::string& name) {
     PreloadQueue::Taken t = queue_->take(name);
-    if (t.claimed) return decode_image(join_path(folder_, name));
+    if (t.claimed) return decode_image(file_of(name));
     return std::move(t.image);
 }
 
 std::optional<std::pair<std::string, DecodedImage>> ImagePreloader::take_ready() {
     return queue_->take_ready();
+}
+
+std::string ImagePreloader::file_of(const std::string& name) const {
+    return densities_.image_path(folder_, density_, name);
 }
 
 bool ImagePreloader::finished() const {

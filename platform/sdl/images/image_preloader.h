@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdl/files/art_density.h"
 #include "platform/sdl/images/decoded_image.h"
 
 namespace platform {
@@ -21,7 +22,10 @@ class PreloadQueue;
 
 class ImagePreloader {
   public:
-    ImagePreloader(std::string folder, std::vector<std::string> names);
+    // The images are read at `density`: each from its copy at that density where the folder
+    // has one (see art_density.h), else from its 1x file.
+    ImagePreloader(std::string folder, std::vector<std::string> names, ArtDensities densities = {},
+                   int density = 1);
     ~ImagePreloader();
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
@@ -37,9 +41,14 @@ class ImagePreloader {
     void step(double seconds);
     // Every image decoded and handed out.
     bool finished() const;
+    int density() const { return density_; }
+    // The file an image is decoded from.
+    std::string file_of(const std::string& name) const;
 
   private:
     std::string folder_;
+    ArtDensities densities_;
+    int density_ = 1;
     std::unique_ptr<PreloadQueue> queue_;
     struct Worker;
     std::unique_ptr<Worker> worker_;

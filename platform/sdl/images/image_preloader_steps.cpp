@@ -2,7 +2,6 @@
 // image after another, until its time is used up.
 #include <SDL_timer.h>
 
-#include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/images/preload_queue.h"
 
@@ -10,8 +9,12 @@ namespace platform {
 
 struct ImagePreloader::Worker {};
 
-ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names)
-    : folder_(std::move(folder)), queue_(std::make_unique<PreloadQueue>(std::move(names))) {}
+ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
+                               ArtDensities densities, int density)
+    : folder_(std::move(folder)),
+      densities_(std::move(densities)),
+      density_(density),
+      queue_(std::make_unique<PreloadQueue>(std::move(names))) {}
 
 ImagePreloader::~ImagePreloader() = default;
 
@@ -22,7 +25,7 @@ void ImagePreloader::step(double seconds) {
     do {
         std::optional<std::string> name = queue_->next_to_decode();
         if (!name) return;
-        queue_->decoded(*name, decode_image(join_path(folder_, *name)));
+        queue_->decoded(*name, decode_image(file_of(*name)));
     } while (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < seconds);
 }
 

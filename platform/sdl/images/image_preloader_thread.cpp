@@ -3,7 +3,6 @@
 // own per-thread state (its error text) is freed when it ends.
 #include <SDL_thread.h>
 
-#include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/images/preload_queue.h"
 
@@ -11,23 +10,26 @@ namespace platform {
 
 struct ImagePreloader::Worker {
     PreloadQueue* queue = nullptr;
-    std::string folder;
+    const ImagePreloader* owner = nullptr;
     SDL_Thread* thread = nullptr;
 
     static int run(void* self) {
         auto* w = static_cast<Worker*>(self);
         while (std::optional<std::string> name = w->queue->next_to_decode())
-            w->queue->decoded(*name, decode_image(join_path(w->folder, *name)));
+            w->queue->decoded(*name, decode_image(w->owner->file_of(*name)));
         return 0;
     }
 };
 
-ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names)
+ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
+                               ArtDensities densities, int density)
     : folder_(std::move(folder)),
+      densities_(std::move(densities)),
+      density_(density),
       queue_(std::make_unique<PreloadQueue>(std::move(names))),
       worker_(std::make_unique<Worker>()) {
     worker_->queue = queue_.get();
-    worker_->folder = folder_;
+    worker_->owner = this;
     worker_->thread = SDL_CreateThread(&Worker::run, "image decoding", worker_.get());
     // Without a thread, every image is decoded when first needed, as before.
     if (!worker_->thread) queue_->stop();

@@ -1,0 +1,115 @@
+// Denser art: the density a picture's scale takes, the file an image is read from at it (its
+// copy where the folder has one, else the 1x file), and the texture cache following the scale
+// while sprites keep the 1x file's size.
+#include "platform/sdl/files/art_density.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/files/file_image_sizes.h"
+#include "platform/sdl/images/image_preloader.h"
+#include "tests/platform/fixture_assets.h"
+
+namespace {
+
+const platform::ArtDensities kTwoX({{2, "2x"}});
+
+TEST(ArtDensities, ThePictureScaleChoosesTheDensity) {
+    struct Case {
+        float scale;
+        int with_2x, with_2x_and_3x, none;
+    };
+    const Case kCases[] = {
+        {0.5f, 1, 1, 1},  {1.0f, 1, 1, 1}, {1.49f, 1, 1, 1}, {1.5f, 2, 2, 1},  {2.0f, 2, 2, 1},
+        {2.49f, 2, 2, 1}, {2.5f, 2, 3, 1}, {4.0f, 2, 3, 1},  {1.52f, 2, 2, 1},  // a 390-point phone
+                                                                                // at device scale 3
+    };
+    const platform::ArtDensities two_and_three({{3, "3x"}, {2, "2x"}});
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(kTwoX.for_scale(c.scale), c.with_2x);
+        EXPECT_EQ(two_and_three.for_scale(c.scale), c.with_2x_and_3x);
+        EXPECT_EQ(platform::ArtDensities().for_scale(c.scale), c.none);
+    }
+}
+
+class DenserFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = platform_test::make_temp_folder("density");
+        std::filesystem::create_directory(folder_ + "/2x");
+        auto red = [](int, int) { return 0xFF0000u; };
+        auto blue = [](int, int) { return 0x0000FFu; };
+        ASSERT_TRUE(platform_test::write_png(folder_ + "/a.png", 10, 6, red));
+        ASSERT_TRUE(platform_test::write_png(folder_ + "/2x/a.png", 20, 12, blue));
+        ASSERT_TRUE(platform_test::write_png(folder_ + "/b.png", 8, 8, red));
+        // A folder where a copy should be is no copy.
+        std::filesystem::create_directory(folder_ + "/2x/c.png");
+        ASSERT_TRUE(platform_test::write_png(folder_ + "/c.png", 4, 4, red));
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string folder_;
+};
+
+TEST_F(DenserFolder, AnImageIsReadFromItsCopyWhereThereIsOneElseFromItsOneXFile) {
+    EXPECT_EQ(kTwoX.image_path(folder_, 2, "a.png"), folder_ + "/2x/a.png");
+    EXPECT_EQ(kTwoX.image_path(folder_, 1, "a.png"), folder_ + "/a.png");
+    EXPECT_EQ(kTwoX.image_path(folder_, 2, "b.png"), folder_ + "/b.png");
+    EXPECT_EQ(kTwoX.image_path(folder_, 2, "c.png"), folder_ + "/c.png");
+    // A density the folder does not offer reads the 1x files.
+    EXPECT_EQ(kTwoX.image_path(folder_, 3, "a.png"), folder_ + "/a.png");
+    EXPECT_EQ(platform::ArtDensities().image_path(folder_, 2, "a.png"), folder_ + "/a.png");
+}
+
+TEST_F(DenserFolder, TheTextureCacheFollowsTheScaleAndSpritesKeepTheOneXSize) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::TextureCache textures(renderer, folder_, nullptr);
+        textures.set_densities(kTwoX);
+        textures.follow_scale(1.0f);
+        EXPECT_EQ(textures.image("a.png").width, 10);
+        const unsigned before = textures.generation();
+        textures.follow_scale(1.2f);  // still 1x: nothing is made again
+        EXPECT_EQ(textures.generation(), before);
+        textures.follow_scale(2.0f);
+        EXPECT_EQ(textures.density(), 2);
+        EXPECT_NE(textures.generation(), before) << "the 1x textures were kept";
+        EXPECT_EQ(textures.image("a.png").width, 20);
+        EXPECT_EQ(textures.image("a.png").height, 12);
+        EXPECT_EQ(textures.image("b.png").width, 8) << "without a copy, the 1x file";
+        textures.follow_scale(1.0f);
+        EXPECT_EQ(textures.image("a.png").width, 10);
+    }
+    {
+        // Decoded ahead at 2x: the copies. What was decoded at another density than the one
+        // drawn is not used.
+        platform::ImagePreloader ahead(folder_, {"a.png", "b.png"}, kTwoX, 2);
+        platform::TextureCache textures(renderer, folder_, nullptr, &ahead);
+        textures.set_densities(kTwoX);
+        textures.follow_scale(1.0f);
+        EXPECT_EQ(textures.image("a.png").width, 10);
+        while (!ahead.finished()) {
+            ahead.step(0.01);
+            textures.make_next_ready();
+        }
+        textures.follow_scale(2.0f);
+        EXPECT_EQ(textures.image("a.png").width, 20);
+    }
+    // The sprite's size, which sets its box and its touches, is the 1x file's.
+    platform::FileImageSizes sizes(folder_);
+    std::optional<engine::Size> a = sizes.image_size("a.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->width, 10);
+    EXPECT_EQ(a->height, 6);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
