@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/asset_manifest.h"
 
@@ -81,6 +82,162 @@ TEST(ArtFaults, TheLoadingCounterStandsOnBareParchment) {
                 steepest = std::max(steepest, std::abs(p.at(x, y + 1)[c] - p.at(x, y)[c]));
             }
     EXPECT_LE(steepest, 3) << "an edge drawn round the counter";
+}
+
+// Where the picture and its backdrop meet, in backdrop pixels: the picture's top left corner,
+// and pixels a unit.
+struct Envelope {
+    double per_unit = parlour::kBackdropPixelsWide / double(parlour::kBackdropWidth);
+    double ox = -parlour::kBackdropLeft * per_unit;
+    double oy = (parlour::kBackdropBottom + parlour::kBackdropHeight - 1024) * per_unit;
+    // The backdrop's pixel at picture point (x, y) (units, y down from the picture's top).
+    int bx(double x) const { return int(std::lround(ox + x * per_unit)); }
+    int by(double y) const { return int(std::lround(oy + y * per_unit)); }
+};
+
+std::array<double, 3> mean(const Picture& p, int x0, int y0, int x1, int y1) {
+    std::array<double, 3> sum{};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c) sum[c] += p.at(x, y)[c];
+    for (double& v : sum) v /= double(x1 - x0) * (y1 - y0);
+    return sum;
+}
+
+// The largest difference of one channel's means.
+double apart(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    double d = 0;
+    for (int c = 0; c < 3; ++c) d = std::max(d, std::fabs(a[c] - b[c]));
+    return d;
+}
+
+// How much darker b is than a, in levels of its brightest channel's mean.
+double darker(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return *std::max_element(a.begin(), a.end()) - *std::max_element(b.begin(), b.end());
+}
+
+// The night sky of the loading and selection screens runs on from the picture's edge as light
+// as the edge itself for a good way out (a band 40 to 80 units beyond, stretch by stretch of
+// the edge), so the picture does not read as a card laid on a darker sky.
+TEST(ArtFaults, TheNightSkyBeyondThePictureIsAsLightAsItsEdge) {
+    const Envelope e;
+    for (std::string_view background : {"loading_screen_bg.png", "LS_BG.png"}) {
+        SCOPED_TRACE(background);
+        const parlour::BackdropEntry* b = parlour::find_backdrop(background);
+        ASSERT_NE(b, nullptr);
+        const Picture inner(background), outer(b->file);
+        ASSERT_TRUE(inner.ok() && outer.ok());
+        for (int side = 0; side < 4; ++side) {
+            std::vector<double> steps;
+            const int along = side < 2 ? 1024 : 768;
+            for (int at = 64; at + 64 <= along - 64; at += 64) {
+                std::array<double, 3> in, out;
+                if (side == 0) {
+                    in = mean(inner, 0, at, 2, at + 64);
+                    out = mean(outer, e.bx(-80), e.by(at), e.bx(-40), e.by(at + 64));
+                } else if (side == 1) {
+                    in = mean(inner, 766, at, 768, at + 64);
+                    out = mean(outer, e.bx(808), e.by(at), e.bx(848), e.by(at + 64));
+                } else if (side == 2) {
+                    in = mean(inner, at, 0, at + 64, 2);
+                    out = mean(outer, e.bx(at), e.by(-80), e.bx(at + 64), e.by(-40));
+                } else {
+                    in = mean(inner, at, 1022, at + 64, 1024);
+                    out = mean(outer, e.bx(at), e.by(1064), e.bx(at + 64), e.by(1104));
+                }
+                steps.push_back(darker(in, out));
+            }
+            std::sort(steps.begin(), steps.end());
+            EXPECT_LE(steps[steps.size() / 2], 5) << "side " << side;
+            EXPECT_LE(steps.back(), 10) << "side " << side;
+        }
+    }
+}
+
+// The main screen's tied-back curtains end at the picture's edges in a dark fold; beyond it
+// the backdrop's outer drapes must carry on the same folds, not start folds of another width
+// with a hard edge. Mirrored about the seam, the curtain's outer 6 units and the drape's first
+// 6 units beyond hold the same shading, stretch by stretch down the curtain (from below the
+// valance to the hem, the tie-back's rows left out).
+TEST(ArtFaults, TheOuterDrapesCarryOnTheCurtainsFolds) {
+    const Envelope e;
+    const parlour::BackdropEntry* b = parlour::find_backdrop("MS_BG.png");
+    ASSERT_NE(b, nullptr);
+    const Picture inner("MS_BG.png"), outer(b->file);
+    ASSERT_TRUE(inner.ok() && outer.ok());
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        std::vector<double> steps;
+        for (int at = 120; at + 24 <= 830; at += 24) {
+            if (at + 24 > 440 && at < 480) continue;  // the tie-back
+            const std::array<double, 3> in =
+                left ? mean(inner, 0, at, 6, at + 24) : mean(inner, 762, at, 768, at + 24);
+            const std::array<double, 3> out =
+                left ? mean(outer, e.bx(-6), e.by(at), e.bx(0), e.by(at + 24))
+                     : mean(outer, e.bx(768), e.by(at), e.bx(774), e.by(at + 24));
+            steps.push_back(std::fabs(darker(in, out)));
+        }
+        std::sort(steps.begin(), steps.end());
+        EXPECT_LE(steps[steps.size() / 2], 8);
+        EXPECT_LE(steps[steps.size() * 9 / 10], 16);
+    }
+}
+
+// Under the picture's edges each backdrop holds the picture's own scene (a screen whose edge
+// falls inside a pixel shows the backdrop's column there): the backdrop's pixels covering the
+// picture's outer 2 units against the picture's mean over the same units, stretch by stretch
+// of every edge.
+TEST(ArtFaults, EachBackdropHoldsThePicturesEdgeUnderIt) {
+    const Envelope e;
+    for (const parlour::BackdropEntry& b : parlour::backdrops()) {
+        SCOPED_TRACE(b.file);
+        const Picture inner(b.background), outer(b.file);
+        ASSERT_TRUE(inner.ok() && outer.ok());
+        for (int side = 0; side < 4; ++side) {
+            std::vector<double> steps;
+            const int along = side < 2 ? 1024 : 768;
+            for (int at = 0; at + 32 <= along; at += 32) {
+                std::array<double, 3> in, out;
+                if (side == 0) {
+                    in = mean(inner, 0, at, 2, at + 32);
+                    out = mean(outer, e.bx(0), e.by(at), e.bx(2), e.by(at + 32));
+                } else if (side == 1) {
+                    in = mean(inner, 766, at, 768, at + 32);
+                    out = mean(outer, e.bx(766), e.by(at), e.bx(768), e.by(at + 32));
+                } else if (side == 2) {
+                    in = mean(inner, at, 0, at + 32, 2);
+                    out = mean(outer, e.bx(at), e.by(0), e.bx(at + 32), e.by(2));
+                } else {
+                    in = mean(inner, at, 1022, at + 32, 1024);
+                    out = mean(outer, e.bx(at), e.by(1022), e.bx(at + 32), e.by(1024));
+                }
+                steps.push_back(apart(in, out));
+            }
+            std::sort(steps.begin(), steps.end());
+            EXPECT_LE(steps[steps.size() / 2], 6) << "edge " << side;
+            EXPECT_LE(steps[steps.size() * 9 / 10], 18) << "edge " << side;
+        }
+    }
+}
+
+// Below the stage's footlights (60 units under the picture) an upright phone shows the front of
+// the stage for a fifth of its height: lit panelling, not near-black. Its mean, across the
+// picture's width from the lip down to the backdrop's bottom, and its darkest row.
+TEST(ArtFaults, TheStageFrontBelowTheFootlightsIsLit) {
+    const Envelope e;
+    const parlour::BackdropEntry* b = parlour::find_backdrop("MS_BG.png");
+    ASSERT_NE(b, nullptr);
+    const Picture p(b->file);
+    ASSERT_TRUE(p.ok());
+    const int top = e.by(1024 + 70), bottom = p.h;
+    const std::array<double, 3> all = mean(p, e.bx(0), top, e.bx(768), bottom);
+    EXPECT_GE(*std::max_element(all.begin(), all.end()), 60);
+    double darkest = 255;
+    for (int y = top; y < bottom; ++y) {
+        const std::array<double, 3> row = mean(p, e.bx(0), y, e.bx(768), y + 1);
+        darkest = std::min(darkest, *std::max_element(row.begin(), row.end()));
+    }
+    EXPECT_GE(darkest, 40);
 }
 
 }  // namespace

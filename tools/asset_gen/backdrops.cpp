@@ -3,7 +3,9 @@
 // scenery as its background, in the background's own coordinates (768 x 1024, y down) on a
 // canvas that spans the whole envelope round it; the middle, which the picture always
 // covers, is left flat, so it costs the file almost nothing.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/frames.h"
@@ -35,6 +37,68 @@ void envelope_stars(cairo_t* cr, std::uint32_t seed, int picture_count) {
     cairo_translate(cr, kX0, kY0);
     stars(cr, int(kX1 - kX0), int(kY1 - kY0), seed, int(picture_count * share));
     cairo_restore(cr);
+}
+
+// The picture's sky carried on past its edges: every point beyond takes the colour of the
+// nearest point of the picture's edge (the sky painted on a picture-sized canvas, its edge
+// pixels padded outwards), darkening only slowly with its distance from the picture, a fifth
+// at 800 units, so the sky round the picture is as light as its edge and the picture does not
+// read as a card laid on a darker sky.
+template <class Sky>
+void sky_beyond(cairo_t* cr, Sky paint_sky) {
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kW), int(kH));
+    cairo_t* c = cairo_create(canvas);
+    paint_sky(c);
+    cairo_destroy(c);
+    cairo_pattern_t* padded = cairo_pattern_create_for_surface(canvas);
+    cairo_pattern_set_extend(padded, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, padded);
+    cairo_paint(cr);
+    cairo_pattern_destroy(padded);
+    cairo_surface_destroy(canvas);
+    // The darkening, by the distance from the nearest edge: each side's quarter of the envelope,
+    // bounded by the mitres from the picture's corners, gets its own ramp, and the ramps agree
+    // on the mitres.
+    constexpr double reach = 800, deepest = 0.2;
+    for (int side = 0; side < 4; ++side) {
+        cairo_save(cr);
+        const double far = 4000;
+        if (side == 0) {  // left
+            cairo_move_to(cr, 0, 0), cairo_line_to(cr, -far, -far),
+                cairo_line_to(cr, -far, kH + far), cairo_line_to(cr, 0, kH);
+        } else if (side == 1) {  // right
+            cairo_move_to(cr, kW, 0), cairo_line_to(cr, kW + far, -far),
+                cairo_line_to(cr, kW + far, kH + far), cairo_line_to(cr, kW, kH);
+        } else if (side == 2) {  // top
+            cairo_move_to(cr, 0, 0), cairo_line_to(cr, -far, -far),
+                cairo_line_to(cr, kW + far, -far), cairo_line_to(cr, kW, 0);
+        } else {  // bottom
+            cairo_move_to(cr, 0, kH), cairo_line_to(cr, -far, kH + far),
+                cairo_line_to(cr, kW + far, kH + far), cairo_line_to(cr, kW, kH);
+        }
+        cairo_close_path(cr);
+        const double x0 = side == 0   ? 0
+                          : side == 1 ? kW
+                                      : 0,
+                     y0 = side == 2   ? 0
+                          : side == 3 ? kH
+                                      : 0;
+        const double dx = side == 0   ? -reach
+                          : side == 1 ? reach
+                                      : 0,
+                     dy = side == 2   ? -reach
+                          : side == 3 ? reach
+                                      : 0;
+        cairo_pattern_t* ramp = side < 2 ? cairo_pattern_create_linear(x0, 0, x0 + dx, 0)
+                                         : cairo_pattern_create_linear(0, y0, 0, y0 + dy);
+        cairo_pattern_add_color_stop_rgba(ramp, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(ramp, 1, 0, 0, 0, deepest);
+        cairo_pattern_set_extend(ramp, CAIRO_EXTEND_PAD);
+        cairo_set_source(cr, ramp);
+        cairo_fill(cr);
+        cairo_pattern_destroy(ramp);
+        cairo_restore(cr);
+    }
 }
 
 // The far sky settles at a deep purple no darker than the picture's own darkest edge, so it
@@ -69,32 +133,89 @@ void pleats(cairo_t* cr, double x0, double y0, double x1, double y1, double edge
     cairo_pattern_destroy(p);
 }
 
-// The tie-back rope running on from the curtain's edge to a gold boss on the outer drape.
-void rope_boss(cairo_t* cr, bool left) {
-    const double tie = 460, boss = left ? -30 : kW + 30, edge = left ? 0 : kW;
-    cairo_rectangle(cr, std::min(edge, boss), tie - 7, std::fabs(boss - edge), 14);
-    gold_source(cr, tie - 7, tie + 7);
+// The outer drape beyond one tied-back curtain: the same fabric running on past the picture's
+// edge. Its first folds are the curtain's own, as narrow as the curtain's at its edge (dark
+// there, as the curtain is) and following its sway round the tie-back; within a few folds they
+// widen and straighten into broad ones that hang plumb. So the fabric has no edge at the seam.
+void outer_drape(cairo_t* cr, bool left, int folds) {
+    const Rgb dark{0.25, 0.02, 0.10}, light{0.62, 0.08, 0.20};
+    constexpr double broad = 34, widening = 160, far = kW - kX0 + broad;
+    constexpr int plumb_from = 8;  // folds out, where they hang straight
+    // The fold lines beyond the edge when the first fold is `narrow` wide.
+    auto fold_lines = [&](double narrow, std::size_t count) {
+        std::vector<double> at{0};
+        while (at.size() < count) {
+            const double t = std::min(1.0, at.back() / widening), ease = t * t * (3 - 2 * t);
+            at.push_back(at.back() + narrow + (broad - narrow) * ease);
+        }
+        return at;
+    };
+    const double middling = curtain_width(0) / (2 * folds) / 2;
+    std::size_t count = 2;
+    while (fold_lines(middling, count).back() < far) ++count;
+    const std::vector<double> plumb = fold_lines(middling, count);
+    // Where the fold lines lie at picture row y: the curtain's near the edge, plumb further out.
+    auto lines_at = [&](double y) {
+        std::vector<double> at = fold_lines(curtain_width(y) / (2 * folds), count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const double t = std::min(1.0, double(k) / plumb_from), ease = t * t * (3 - 2 * t);
+            at[k] += (plumb[k] - at[k]) * ease;
+        }
+        return at;
+    };
+    auto x_of = [&](double beyond) { return left ? -beyond : kW + beyond; };
+    constexpr int rows = 84;
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    for (int r = 0; r < rows; ++r) {
+        const double y0 = kCurtainBottom * r / rows, y1 = kCurtainBottom * (r + 1) / rows;
+        const std::vector<double> a = lines_at(y0), b = lines_at(y1);
+        for (std::size_t k = 0; k + 1 < count; ++k) {
+            const Rgb in = k % 2 ? light : dark, out = k % 2 ? dark : light;
+            cairo_mesh_pattern_begin_patch(mesh);
+            cairo_mesh_pattern_move_to(mesh, x_of(a[k]), y0);
+            cairo_mesh_pattern_line_to(mesh, x_of(a[k + 1]), y0);
+            cairo_mesh_pattern_line_to(mesh, x_of(b[k + 1]), y1);
+            cairo_mesh_pattern_line_to(mesh, x_of(b[k]), y1);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 0, in.r, in.g, in.b);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 1, out.r, out.g, out.b);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 2, out.r, out.g, out.b);
+            cairo_mesh_pattern_set_corner_color_rgb(mesh, 3, in.r, in.g, in.b);
+            cairo_mesh_pattern_end_patch(mesh);
+        }
+    }
+    cairo_rectangle(cr, left ? kX0 : kW, 0, left ? -kX0 : kX1 - kW, kCurtainBottom);
+    cairo_set_source(cr, mesh);
     cairo_fill(cr);
-    cairo_arc(cr, boss, tie, 13, 0, 2 * M_PI);
-    gold_source(cr, tie - 13, tie + 13);
-    cairo_fill(cr);
-    star_path(cr, boss, tie, 8, 3.3);
-    set_rgb(cr, kGoldDark);
-    cairo_fill(cr);
+    cairo_pattern_destroy(mesh);
 }
 
-// The front of the stage below the floor: a gold lip with footlights, dark panelling under it.
+// The front of the stage below the floor: a gold lip with footlights, and under it warm wooden
+// panelling that the footlights' spill and the house lights keep well above black.
 void stage_front(cairo_t* cr) {
     const double lip = kH + 60;
     cairo_rectangle(cr, kX0, lip, kX1 - kX0, kY1 - lip);
-    vertical_source(cr, lip, kY1, Rgb{0.16, 0.05, 0.06}, Rgb{0.07, 0.02, 0.06});
+    vertical_source(cr, lip, kY1, Rgb{0.36, 0.16, 0.10}, Rgb{0.20, 0.08, 0.07});
     cairo_fill(cr);
+    // Raised panels: a lit upper edge and a shaded lower one on each.
     for (double x = kX0 + 24; x < kX1; x += 96) {
         rounded_rect(cr, x, lip + 30, 72, 150, 6);
-        set_rgb(cr, Rgb{0, 0, 0}, 0.22);
+        set_rgb(cr, Rgb{0, 0, 0}, 0.25);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
+        cairo_move_to(cr, x + 6, lip + 33);
+        cairo_line_to(cr, x + 66, lip + 33);
+        set_rgb(cr, Rgb{1, 0.85, 0.6}, 0.18);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
     }
+    // The footlights' warm spill down the front.
+    cairo_rectangle(cr, kX0, lip, kX1 - kX0, 140);
+    cairo_pattern_t* spill = cairo_pattern_create_linear(0, lip, 0, lip + 140);
+    cairo_pattern_add_color_stop_rgba(spill, 0, 1, 0.8, 0.5, 0.16);
+    cairo_pattern_add_color_stop_rgba(spill, 1, 1, 0.8, 0.5, 0);
+    cairo_set_source(cr, spill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(spill);
     cairo_rectangle(cr, kX0, lip - 5, kX1 - kX0, 10);
     gold_source(cr, lip - 5, lip + 5);
     cairo_fill(cr);
@@ -183,8 +304,10 @@ void outer_grain(cairo_t* cr, std::uint32_t seed) {
 
 void paint_loading_backdrop(cairo_t* cr, int w, int h, std::string_view) {
     enter_envelope(cr, w, h);
-    night_gradient(cr, int(kW), int(kH), kW / 2.0, kH * 0.45);
-    vignette(cr, int(kW), int(kH), 0.5);
+    sky_beyond(cr, [](cairo_t* c) {
+        night_gradient(c, int(kW), int(kH), kW / 2.0, kH * 0.45);
+        vignette(c, int(kW), int(kH), 0.5);
+    });
     night_floor(cr, Rgb{24 / 255.0, 9 / 255.0, 38 / 255.0});
     envelope_stars(cr, 111, 140);
     flat_middle(cr, kPlum);
@@ -192,9 +315,11 @@ void paint_loading_backdrop(cairo_t* cr, int w, int h, std::string_view) {
 
 void paint_selection_backdrop(cairo_t* cr, int w, int h, std::string_view) {
     enter_envelope(cr, w, h);
-    night_gradient(cr, int(kW), int(kH), kW / 2.0, kH * 0.4);
+    sky_beyond(cr, [](cairo_t* c) {
+        night_gradient(c, int(kW), int(kH), kW / 2.0, kH * 0.4);
+        vignette(c, int(kW), int(kH), 0.55);
+    });
     damask(cr, kX0, kY0, kX1, kY1, 137);
-    vignette(cr, int(kW), int(kH), 0.55);
     night_floor(cr, Rgb{20 / 255.0, 8 / 255.0, 32 / 255.0});
     envelope_stars(cr, 141, 40);
     flat_middle(cr, kPlum);
@@ -219,12 +344,14 @@ void paint_stage_backdrop(cairo_t* cr, int w, int h, std::string_view) {
     cairo_rectangle(cr, kX0, floor_y - 4, kX1 - kX0, 8);
     gold_source(cr, floor_y - 4, floor_y + 4);
     cairo_fill(cr);
-    stage_front(cr);
-    // Beyond the tied-back curtains hang the outer drapes, down to the same hem.
-    pleats(cr, kX0, kY0, 0, kCurtainBottom, 0, -34);
-    pleats(cr, kW, kY0, kX1, kCurtainBottom, kW, 34);
-    rope_boss(cr, true);
-    rope_boss(cr, false);
+    // Beyond the tied-back curtains their fabric runs on as the outer drapes, down to the same
+    // hem.
+    outer_drape(cr, true, kCurtainFolds);
+    outer_drape(cr, false, kCurtainFolds);
+    // And the tied-back curtains themselves under the picture's edges, where a screen whose
+    // edge falls inside a pixel shows the backdrop's edge column instead of the picture's.
+    curtain(cr, int(kW), true, kCurtainFolds);
+    curtain(cr, int(kW), false, kCurtainFolds);
     // Above the valance, the pelmet's gathered fabric, darker towards the flies.
     pleats(cr, kX0, kY0, kX1, 0, 0, 22);
     cairo_rectangle(cr, kX0, kY0, kX1 - kX0, 0 - kY0);
@@ -241,6 +368,8 @@ void paint_stage_backdrop(cairo_t* cr, int w, int h, std::string_view) {
     gold_source(cr, 0, 14);
     cairo_fill(cr);
     vignette(cr, int(kW), int(kH), 0.45);
+    // The stage's front stands out of the vignette's dark: the footlights light it.
+    stage_front(cr);
     flat_middle(cr, kPlum);
 }
 

@@ -105,19 +105,31 @@ void curtain(cairo_t* cr, int w, bool left, int folds) {
     cairo_set_source(cr, mesh);
     cairo_paint(cr);
     cairo_pattern_destroy(mesh);
-    // The tie-back: a gold rope round the narrowest place.
+    // The tie-back: a gold rope round the narrowest place, fastened to a gold boss on the
+    // curtain itself, so it ends whole inside the picture however narrow the screen.
     const double tie = 460, half = curtain_width(tie) + 3;
+    constexpr double boss_r = 7;
+    const double boss = left ? boss_r + 2 : w - boss_r - 2;
     cairo_save(cr);
-    cairo_rectangle(cr, left ? 0 : w - half, tie - 7, half, 14);
+    cairo_rectangle(cr, left ? boss : w - half, tie - 7, half - (boss_r + 2), 14);
     gold_source(cr, tie - 7, tie + 7);
     cairo_fill(cr);
     for (double d : {-3.5, 3.5}) {
-        cairo_move_to(cr, left ? 0 : w - half, tie + d);
-        cairo_line_to(cr, left ? half : w, tie + d);
+        cairo_move_to(cr, left ? boss : w - half, tie + d);
+        cairo_line_to(cr, left ? half : boss, tie + d);
     }
     set_rgb(cr, kGoldDark, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+    cairo_arc(cr, boss + 0.8, tie + 1.2, boss_r, 0, 2 * M_PI);
+    set_rgb(cr, Rgb{0, 0, 0}, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, boss, tie, boss_r, 0, 2 * M_PI);
+    gold_source(cr, tie - boss_r, tie + boss_r);
+    cairo_fill(cr);
+    star_path(cr, boss, tie, boss_r * 0.62, boss_r * 0.26);
+    set_rgb(cr, kGoldDark);
+    cairo_fill(cr);
     cairo_restore(cr);
 }
 
@@ -216,8 +228,8 @@ void paint_main_background(cairo_t* cr, int w, int h, std::string_view) {
         set_rgb(cr, kCream, 0.05);
         cairo_fill(cr);
     }
-    curtain(cr, w, true, 3);
-    curtain(cr, w, false, 3);
+    curtain(cr, w, true, kCurtainFolds);
+    curtain(cr, w, false, kCurtainFolds);
     valance(cr, w, 90, 0, kValanceSwags - 1);
     vignette(cr, w, h, 0.45);
 }

@@ -19,6 +19,7 @@ void vignette(cairo_t* cr, int w, int h, double strength);
 // The selection screen's wallpaper over the rectangle x0..x1 x y0..y1.
 void damask(cairo_t* cr, double x0, double y0, double x1, double y1, std::uint32_t seed);
 // The main screen's tied-back curtain at one side of a picture w wide, in `folds` folds.
+inline constexpr int kCurtainFolds = 3;
 void curtain(cairo_t* cr, int w, bool left, int folds);
 // The main screen's valance: swags first..last of a picture w wide (it has kValanceSwags;
 // others continue the row either side) and the gold rail along their top.

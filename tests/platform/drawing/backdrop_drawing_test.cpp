@@ -161,4 +161,49 @@ TEST_F(BackdropDrawing, ABackdropThatCannotBeLoadedLeavesTheBarsBlack) {
     EXPECT_EQ(bar_calls(), 0);
 }
 
+// A phone turned on its side (844 x 390) shows the picture 292.5 pixels wide: the column its
+// right edge half covers, and every other pixel, shows the picture or the backdrop's scenery,
+// never the backdrop's middle (which only the picture should cover). The backdrop is the
+// game's envelope at half a pixel a unit, its middle blue from 8 units inside the picture.
+TEST(BackdropOnATurnedPhone, NoColumnShowsTheBackdropsMiddle) {
+    const std::string folder = platform_test::make_temp_folder("turned");
+    platform_test::write_png(folder + "/picture.png", 768, 1024, [](int, int) { return kGrey; });
+    // Backdrop pixel (x, y) covers units x0 + 2x .. x0 + 2x + 2 (and down from the top).
+    platform_test::write_png(folder + "/picture_backdrop.png", 1200, 896, [](int x, int y) {
+        const int ux = -816 + 2 * x, uy = 1408 - 2 * y;  // the pixel's left and top edges
+        const bool middle = ux >= 8 && ux + 2 <= 760 && uy <= 1016 && uy - 2 >= 8;
+        return middle ? kBlue : kRed;
+    });
+    platform::DrawListRenderer drawer;
+    drawer.set_backdrops(
+        platform::Backdrops({{"picture.png", {"picture_backdrop.png", {-816, -384, 2400, 1792}}}}));
+    for (const engine::Size size : {engine::Size{844, 390}, engine::Size{390, 844},
+                                    engine::Size{360, 640}, engine::Size{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(int(size.width)) + " x " + std::to_string(int(size.height)));
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(size.width), int(size.height),
+                                                              32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        {
+            platform::TextureCache textures(renderer, folder, nullptr);
+            const std::string name = "picture.png";
+            engine::DrawItem item;
+            item.name = &name;
+            item.size = {768, 1024};
+            drawer.draw(renderer, textures, platform::ViewMapping(size, size, {768, 1024}), {item});
+            SDL_RenderFlush(renderer);
+        }
+        int blue = 0;
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < surface->w; ++x) {
+                const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+                blue += (p & 0xFF) > 0x80 && (p & 0xFF) > ((p >> 16) & 0xFF) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(blue, 0) << "pixels of the backdrop's middle";
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+}
+
 }  // namespace
