@@ -52,6 +52,11 @@ int SDLCALL wake_on_event(void*, SDL_Event*) {
 void animation_frame(void* arg) {
     auto* loop = static_cast<platform::WindowLoop*>(arg);
     double start = emscripten_get_now();
+    // Covered before the loop started: it waits from its first frame on.
+    if (loop->in_background()) {
+        emscripten_pause_main_loop();
+        return;
+    }
     if (loop->frame()) {
         loop->work_ahead((kFrameBudgetMs - (emscripten_get_now() - start)) / 1000.0);
         // Woken a frame early, the browser's next animation frame comes before the step due.
@@ -73,17 +78,29 @@ void animation_frame(void* arg) {
     tell_page_game_ended();
 }
 
-EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    if (!running) return EM_FALSE;
-    if (e->hidden) {
-        stop_sleeping();
+// The game is away (stepping and drawing nothing, its music paused, as in a phone app's
+// background) while the tab is hidden or the page covers it (a sheet over the game, the hint
+// to turn a phone upright); it goes on where it stopped once neither holds.
+bool tab_hidden = false;
+bool page_covered = false;
+
+void follow_page() {
+    if (!running) return;
+    const bool away = tab_hidden || page_covered;
+    if (away == running->in_background()) return;
+    stop_sleeping();
+    if (away) {
         running->set_background(true);
         emscripten_pause_main_loop();
     } else {
-        stop_sleeping();
         emscripten_resume_main_loop();
         running->set_background(false);
     }
+}
+
+EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    tab_hidden = e->hidden;
+    follow_page();
     return EM_FALSE;
 }
 
@@ -91,6 +108,7 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*)
 
 [[noreturn]] void run_in_browser(platform::WindowLoop& loop) {
     running = &loop;
+    if (page_covered) loop.set_background(true);
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
     SDL_AddEventWatch(wake_on_event, nullptr);
     // 0 frames a second: the browser's animation frames; true: the caller's stack stays.
@@ -113,6 +131,12 @@ EMSCRIPTEN_KEEPALIVE void parlour_back() {
     e.key.keysym.sym = SDLK_AC_BACK;
     if (SDL_Window* w = SDL_GetKeyboardFocus()) e.key.windowID = SDL_GetWindowID(w);
     SDL_PushEvent(&e);
+}
+
+// The page covers the game (1) or shows it again (0).
+EMSCRIPTEN_KEEPALIVE void parlour_set_covered(int covered) {
+    web::page_covered = covered != 0;
+    web::follow_page();
 }
 
 // Frames the game has run (none while the tab is hidden); for the page's tests and figures.

@@ -1,8 +1,9 @@
 // The page around the game: the hooks the game calls (`parlour.openUrl` for its host
 // messages, `parlour.gameEnded`, `parlour.showMessage`, `parlour.startsMuted` and
-// `parlour.mutedChanged`), the sound button, the browser's back as the game's back key, the
-// loading message, words for a browser that cannot run the game, and the service worker that
-// keeps the page's files for offline play. A page embedding the game may replace
+// `parlour.mutedChanged`), the page's own controls (sound, fullscreen), the hint to turn a
+// phone upright, the browser's back as the game's back key, the loading message, words for a
+// browser that cannot run the game, and the service worker that keeps the page's files for
+// offline play. A page embedding the game may replace
 // `parlour.openUrl` before this script runs.
 "use strict";
 
@@ -10,6 +11,8 @@
   const canvas = document.getElementById("canvas");
   const message = document.getElementById("message");
   const sound = document.getElementById("sound");
+  const fullscreen = document.getElementById("fullscreen");
+  const sideways = document.getElementById("sideways");
 
   // What this browser lacks to run the game, in a player's words; empty when it has it all.
   function missing() {
@@ -76,6 +79,50 @@
     setTimeout(function () { if (!ended) guard(); }, 0);
   });
 
+  // What covers the game (the hint to turn the phone upright): the game waits beneath as in
+  // a hidden tab, and goes on where it was once nothing does.
+  const covers = new Set();
+  function tellCovered() {
+    if (window.Module && Module._parlour_set_covered) Module._parlour_set_covered(covers.size ? 1 : 0);
+  }
+  function cover(what, on) {
+    if (on) covers.add(what);
+    else covers.delete(what);
+    tellCovered();
+  }
+
+  // A phone held sideways is too low to show the game at a size a finger can use: a touch
+  // screen (no mouse) in landscape under 500 CSS pixels high. Tablets and desktop windows of
+  // any shape are never covered.
+  const turned = window.matchMedia("(orientation: landscape) and (max-height: 499.98px) and (hover: none) and (pointer: coarse)");
+  function followTurn() {
+    sideways.hidden = !turned.matches;
+    cover("sideways", turned.matches);
+  }
+  turned.addEventListener("change", followTurn);
+  followTurn();
+
+  // Fullscreen, where the browser offers it and the page is not fullscreen or installed
+  // already (an installed page has the screen to itself); the browser's own way out (Escape,
+  // the back gesture) brings the button back.
+  const installed = window.matchMedia("(display-mode: standalone), (display-mode: fullscreen)");
+  function showFullscreen() {
+    fullscreen.hidden = !document.fullscreenEnabled || !!document.fullscreenElement ||
+                        installed.matches || navigator.standalone === true || !!told;
+  }
+  fullscreen.addEventListener("click", function () {
+    document.documentElement.requestFullscreen({ navigationUI: "hide" })
+      .then(function () {
+        // A phone in fullscreen may keep itself upright.
+        if (screen.orientation && screen.orientation.lock)
+          return screen.orientation.lock("portrait").catch(function () {});
+      })
+      .catch(function (e) { console.warn("parlour: no fullscreen: " + e); });
+    canvas.focus();
+  });
+  document.addEventListener("fullscreenchange", showFullscreen);
+  installed.addEventListener("change", showFullscreen);
+
   let ended = false;
   let told = false;  // a message of the game's own stays up
   window.parlour = Object.assign(window.parlour || {}, {
@@ -91,6 +138,7 @@
       told = true;
       message.textContent = text;
       sound.hidden = true;
+      fullscreen.hidden = true;
     },
     // The sound: off at start when the player left it off; every change (the button, M) shown
     // on the button and remembered.
@@ -117,10 +165,12 @@
     onRuntimeInitialized: function () {
       guard();
       canvas.focus();
+      tellCovered();  // what covers the game already, it starts under
     },
     onAbort: function (what) {
       message.textContent = "parlour stopped: " + what;
       sound.hidden = true;
+      fullscreen.hidden = true;
     },
   };
 
@@ -136,6 +186,7 @@
     message.textContent = lacking;
   } else {
     sound.hidden = false;
+    showFullscreen();
     const game = document.createElement("script");
     game.src = "parlour.js";
     game.async = true;

@@ -11,7 +11,7 @@ const SHAPES = [
   { width: 360, height: 640, deviceScaleFactor: 2 },
   { width: 390, height: 844, deviceScaleFactor: 3 },
   { width: 412, height: 915, deviceScaleFactor: 2.625 },
-  { width: 844, height: 390, deviceScaleFactor: 3 },  // the phone turned
+  { width: 844, height: 390, deviceScaleFactor: 3, mouse: true },  // a phone's shape turned (a turned phone itself shows the hint to turn it upright)
   { width: 1280, height: 720, deviceScaleFactor: 1, mouse: true },  // a desktop window
 ];
 
@@ -32,8 +32,8 @@ test("outside the design rectangle every shape shows the backdrop, not black", a
     for (const v of SHAPES) {
       const shot = await loadingScreen(s, v);
       const name = `${v.width}x${v.height}`;
-      const sound = await s.page.evaluate(() => {
-        const r = document.getElementById("sound").getBoundingClientRect();
+      const controls = await s.page.evaluate(() => {
+        const r = document.getElementById("page-controls").getBoundingClientRect();
         return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
       });
       const tl = pagePoint(v, 0, 1024), br = pagePoint(v, 768, 0);
@@ -43,7 +43,7 @@ test("outside the design rectangle every shape shows the backdrop, not black", a
         for (let x = 0; x < shot.width; x += 2) {
           const cx = x / r, cy = y / r;
           if (cx > tl.x - 1 && cx < br.x + 1 && cy > tl.y - 1 && cy < br.y + 1) continue;
-          if (cx >= sound.left && cx < sound.right && cy >= sound.top && cy < sound.bottom) continue;
+          if (cx >= controls.left && cx < controls.right && cy >= controls.top && cy < controls.bottom) continue;
           ++outside;
           const i = (y * shot.width + x) * 4;
           if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 8) ++black;
@@ -63,9 +63,9 @@ test("inside the design rectangle the picture is the one a screen of its shape s
   try {
     const tall = await loadingScreen(s, { width: 390, height: 844, deviceScaleFactor: 3 });
     const alone = await loadingScreen(s, { width: 390, height: 520, deviceScaleFactor: 3 });
-    // With no bars the page's sound button lies over the picture: its corner is left out.
-    const sound = await s.page.evaluate(() => {
-      const r = document.getElementById("sound").getBoundingClientRect();
+    // With no bars the page's controls lie over the picture: their corner is left out.
+    const controls = await s.page.evaluate(() => {
+      const r = document.getElementById("page-controls").getBoundingClientRect();
       return { left: r.left * 3, top: r.top * 3, right: r.right * 3, bottom: r.bottom * 3 };
     });
     const at = (img, x, y) => {
@@ -77,7 +77,7 @@ test("inside the design rectangle the picture is the one a screen of its shape s
     for (const rows of [[0, 60], [alone.height - 60, alone.height]])
       for (let y = rows[0]; y < rows[1]; ++y)
         for (let x = 0; x < alone.width; ++x) {
-          if (x >= sound.left - 3 && x < sound.right + 3 && y >= sound.top - 3 && y < sound.bottom + 3) continue;
+          if (x >= controls.left - 3 && x < controls.right + 3 && y >= controls.top - 3 && y < controls.bottom + 3) continue;
           ++n;
           const a = at(alone, x, y), b = at(tall, x, y + offset);
           if (a.some((c, k) => Math.abs(c - b[k]) > 2)) ++differ;

@@ -90,10 +90,11 @@ export class Page {
     this.consoleListeners.push(f);
   }
 
-  async setViewport({ width, height, deviceScaleFactor, mobile = true }) {
+  // A phone's screen (`mobile`, with touch), or a desktop window's (a mouse, no touch).
+  async setViewport({ width, height, deviceScaleFactor, mobile = true, touch = mobile }) {
     this.viewport = { width, height, deviceScaleFactor };
     await this.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile });
-    await this.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await this.send("Emulation.setTouchEmulationEnabled", { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
   }
   viewportSize() {
     return { width: this.viewport.width, height: this.viewport.height };

@@ -33,14 +33,14 @@ test("the page fills each screen and maps taps to the design space", async () =>
                 `${name}: drawn at the device's pixels (${canvas.w}x${canvas.h})`);
       assert.ok(canvas.scrollW <= v.width && canvas.scrollH <= v.height, `${name}: nothing to scroll`);
 
-      // The sound button sits in a corner outside the game's picture, where it covers no button.
+      // The page's controls sit in a corner outside the game's picture, where it covers no button.
       const b = await s.page.evaluate(() => {
-        const r = document.getElementById("sound").getBoundingClientRect();
+        const r = document.getElementById("page-controls").getBoundingClientRect();
         return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
       });
       const game = { tl: pagePoint(v, 0, 1024), br: pagePoint(v, 768, 0) };
       assert.ok(b.bottom <= game.tl.y || b.left >= game.br.x || b.right <= game.tl.x || b.top >= game.br.y,
-                `${name}: the sound button (${JSON.stringify(b)}) is outside the game's picture`);
+                `${name}: the page's controls (${JSON.stringify(b)}) are outside the game's picture`);
 
       // The backdrop outside the design area (backdrop.test.mjs looks closer), the game inside.
       const picture = await s.page.screenshot();
