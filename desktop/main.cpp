@@ -19,6 +19,7 @@
 #include "app/game_app.h"
 #include "desktop/asset_check.h"
 #include "desktop/end_signals.h"
+#include "desktop/more_opens_tricks.h"
 #include "desktop/options.h"
 #include "desktop/output_check.h"
 #include "platform/sdl/host/game_host.h"
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
     config.seed = seed.value_or(0);
 
     platform::StderrHostMessages host;
+    // In a window, More opens how the tricks work in the user's browser; headless runs only
+    // print the messages.
+    if (!o.headless)
+        host.set_handler(
+            desktop::more_opens_tricks(desktop::tricks_page_path(), desktop::browser_opener()));
     platform::StderrLog log(o.log);
     return platform::run_game(
         std::move(config),

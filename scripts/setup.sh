@@ -16,6 +16,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils
   desktop-file-utils appstream file
+  python3-markdown
 )
 
 scripts/need-packages.sh "${packages[@]}"

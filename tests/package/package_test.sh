@@ -5,7 +5,8 @@
 #    Debian's validators, and the installed program finds its assets beside itself with no
 #    option (a file taken away from the installed folder is missed there, by name).
 # 2. `cpack` makes the .deb: section games, dependencies from the program's own libraries plus
-#    the font, and the files a player's system needs at their usual places, nothing more.
+#    the font, and the files a player's system needs at their usual places (how the tricks
+#    work, which the window's More opens, with the documentation), nothing more.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/parlour_package_XXXXXX")"
@@ -64,6 +65,8 @@ expect=(
     ./usr/share/parlour/assets/MS_BG.png
     ./usr/share/parlour/assets/mainbg.mp3
     ./usr/share/parlour/assets/magic_03_card_016.png
+    ./usr/share/doc/parlour/tricks.html
+    ./usr/share/doc/parlour/screenshots/trick3-grid.png
 )
 for size in 16 32 48 64 128 192 256 512; do
     expect+=("./usr/share/icons/hicolor/${size}x${size}/apps/parlour.png")
@@ -74,7 +77,7 @@ packaged_assets="$(grep -c '^\./usr/share/parlour/assets/' <<<"$files")"
 # The one file moved away above is back in the package's count.
 [ "$packaged_assets" -eq $((installed_assets + 1)) ] ||
     fail "the package holds $packaged_assets assets, the install $((installed_assets + 1))"
-strays="$(grep -v -e '^\./usr/bin/parlour$' -e '^\./usr/share/\(applications\|metainfo\|man/man6\|parlour/assets\|icons/hicolor\)/' <<<"$files" || true)"
+strays="$(grep -v -e '^\./usr/bin/parlour$' -e '^\./usr/share/\(applications\|metainfo\|man/man6\|parlour/assets\|icons/hicolor\|doc/parlour\)/' <<<"$files" || true)"
 [ -z "$strays" ] || fail "the package holds files outside the game's places: $strays"
 grep -q contact_sheet <<<"$files" && fail "the package holds the contact sheet"
 perms="$(awk '$1 !~ /^d/ && $2 ~ /^\.\/usr\/share\// && $1 != "-rw-r--r--" {print}' "$work/contents.txt")"

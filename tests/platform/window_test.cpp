@@ -463,4 +463,37 @@ TEST(RealWindowProgram, AWindowScreenshotMatchesTheHeadlessOne) {
                 d.mean_difference, 100 * d.share_differing);
 }
 
+// In a window, the loading screen's more-games balloons open how the tricks work in the
+// user's browser: SDL hands the page's address to xdg-open, here a stand-in on PATH that
+// writes down what it was given (no browser starts).
+TEST(RealWindowProgram, MoreOpensHowTheTricksWorkInTheBrowser) {
+    PARLOUR_NEEDS(std::getenv("DISPLAY"), "no X display (DISPLAY unset)");
+    std::string folder = platform_test::make_temp_folder("window_more");
+    std::string assets = platform_test::write_manifest_assets(folder + "/assets");
+    std::string opened = folder + "/opened.txt";
+    std::filesystem::create_directories(folder + "/bin");
+    platform_test::write_file(folder + "/bin/xdg-open",
+                              "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + opened + "'\n");
+    std::filesystem::permissions(folder + "/bin/xdg-open", std::filesystem::perms::owner_all);
+    platform_test::write_file(folder + "/more.txt", "at 10 touch 590 200\nat 10.3 quit\n");
+    const char* path = std::getenv("PATH");
+    platform_test::ProgramRun run = platform_test::run_parlour(
+        {"--mute", "--assets", assets, "--script", folder + "/more.txt"},
+        {"SDL_AUDIODRIVER=dummy", "PATH=" + folder + "/bin:" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.err.find("open-URL: Chartboost_othergames\n"), std::string::npos) << run.err;
+    // xdg-open runs in a process of its own, which the program does not wait for.
+    std::string url;
+    for (int i = 0; i < 100 && url.empty(); ++i) {
+        url = platform_test::read_file(opened);
+        if (url.empty()) SDL_Delay(20);
+    }
+    ASSERT_EQ(url.rfind("file:///", 0), 0u) << url << run.err;
+    EXPECT_NE(url.find("/docs/tricks.html\n"), std::string::npos) << url;
+    std::string page = url.substr(7, url.size() - 8);
+    EXPECT_NE(platform_test::read_file(page).find("<h2 id=\"the-grid-trick"), std::string::npos)
+        << page;
+    EXPECT_EQ(url.find('\n'), url.size() - 1) << "opened once: " << url;
+}
+
 }  // namespace
