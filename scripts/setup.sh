@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
-  libcairo2-dev libmp3lame-dev libmpg123-dev
+  libcairo2-dev libmp3lame-dev libmpg123-dev libpng-dev
   default-jdk-headless
   clang-14 libclang-rt-14-dev
   xvfb xdotool x11-utils

@@ -22,6 +22,7 @@
 
 #include "fixture_assets.h"
 #include "platform/sdl/files/file_checks.h"
+#include "platform/sdl/files/png_decode.h"
 #include "run_program.h"
 
 namespace {
@@ -95,6 +96,41 @@ std::string card(const std::function<void(platform_test::PngParts&)>& change) {
     parts.data = platform_test::zlib_of(card_rows(180));
     change(parts);
     return platform_test::png_of_parts(parts);
+}
+
+// An 8-bit greyscale picture of one grey level with a tRNS chunk naming another, as an image
+// converter writes a flattened backdrop.
+std::string grey_with_transparency(std::uint32_t w, std::uint32_t h, int level) {
+    platform_test::PngParts parts;
+    parts.width = w;
+    parts.height = h;
+    parts.colour_type = 0;
+    parts.before_data = platform_test::png_chunk("tRNS", std::string(2, '\0'));
+    std::string row = '\0' + std::string(w, static_cast<char>(level));
+    std::string rows;
+    for (std::uint32_t y = 0; y < h; ++y) rows += row;
+    parts.data = platform_test::zlib_of(rows);
+    return platform_test::png_of_parts(parts);
+}
+
+// The colour 0xRRGGBB of pixel (x, y) of a screenshot, or what is wrong with it.
+std::string shot_pixel(const std::string& path, int x, int y, std::uint32_t& rgb) {
+    std::string bytes = read_file(path);
+    platform::PngLayout layout;
+    std::vector<unsigned char> pixels;
+    std::string problem = platform::decode_png(
+        platform::as_bytes(bytes), platform::kMaxImageSide, [&](const platform::PngLayout& l) {
+            layout = l;
+            pixels.resize(std::size_t{l.width} * l.height * static_cast<std::size_t>(l.channels));
+            return platform::PngTarget{pixels.data(),
+                                       std::size_t{l.width} * static_cast<std::size_t>(l.channels)};
+        });
+    if (!problem.empty()) return path + ": " + problem;
+    const unsigned char* p = &pixels[(std::size_t{layout.width} * static_cast<std::size_t>(y) +
+                                      static_cast<std::size_t>(x)) *
+                                     static_cast<std::size_t>(layout.channels)];
+    rgb = std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+    return {};
 }
 
 // Whether the folder holds a temporary file of `name` being written.
@@ -307,6 +343,30 @@ const Row kRows[] = {
      },
      2,
      {"broken \"MS_BG.png\": more pixel data than its 768 x 1024 pixels hold"}},
+    // Drawn as they are, not in false colours (these once passed the check and were drawn as
+    // RGB565), and refused at start-up when the game cannot draw them (these once passed the
+    // check and then drew nothing).
+    {"a greyscale backdrop with a tRNS chunk",
+     [](auto& d, auto& a) {
+         write_file(a + "/loading_screen_bg.png", grey_with_transparency(768, 1024, 17));
+         return headless(d, "at 0 screenshot " + d + "/shot.png\n");
+     },
+     0,
+     {},
+     [](auto& d, auto&) -> std::string {
+         std::uint32_t rgb = 0;
+         std::string problem = shot_pixel(d + "/shot.png", 8, 8, rgb);
+         if (!problem.empty()) return problem;
+         if (rgb != 0x111111u) return "the backdrop is drawn as " + std::to_string(rgb);
+         return {};
+     }},
+    {"a PNG with a chunk the picture cannot be drawn without",
+     [](auto&, auto& a) {
+         return asset(a, "01.png",
+                      card([](auto& p) { p.before_data = platform_test::png_chunk("CrIt", "x"); }));
+     },
+     2,
+     {"broken \"01.png\": an unknown critical chunk \"CrIt\""}},
     {"an MP3 with garbage after its first frame",
      [](auto&, auto& a) {
          return asset(a, "mainbg.mp3", platform_test::silent_mp3(1) + std::string(500, '\x5A'));

@@ -1,9 +1,9 @@
-// Whole-file checks of the game's asset files, before anything decodes them: a PNG's chunks
-// and their CRCs from the signature to IEND, a non-zero size within a ceiling, header fields
-// PNG allows, a palette where it needs one, and pixel data that inflates to exactly the size
-// its header declares (see png_pixels.h); an MP3's frames from the first to the last byte (ID3
-// tags allowed at the start and the end). Each check returns what is wrong in a few words, or
-// nothing.
+// Whole-file checks of the game's asset files: a PNG read as the game's decoder reads it
+// (png_decode.h), its chunks and their CRCs from the signature to IEND (png_chunks.h), a
+// non-zero size within a ceiling, header fields PNG allows, and pixel data that inflates to
+// exactly the size its header declares (png_pixels.h); an MP3's frames from the first to the
+// last byte (ID3 tags allowed at the start and the end). Each check returns what is wrong in
+// a few words, or nothing.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +23,9 @@ inline constexpr std::size_t kMaxFileBytes = 64u << 20;
 // The CRC-32 of PNG chunks (and zip, zlib): polynomial 0xEDB88320, reflected.
 std::uint32_t crc32(std::span<const unsigned char> bytes, std::uint32_t crc = 0);
 
-// Empty when the bytes are a whole PNG at most max_side pixels a side whose pixel data a
-// decoder can read. Its cost is at most that of inflating a picture of the declared size.
+// Empty when the bytes are a whole PNG at most max_side pixels a side that the game's decoder
+// draws; otherwise the words that decoder refuses it with. Its cost is at most that of
+// inflating a picture of the declared size, and it keeps no picture.
 std::string png_problem(std::span<const unsigned char> bytes,
                         std::uint32_t max_side = kMaxImageSide);
 // Empty when the bytes are whole MPEG audio frames, with optional ID3 tags.

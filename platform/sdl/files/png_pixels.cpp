@@ -41,52 +41,23 @@ const ColourType* colour_type(int code) {
 constexpr int kAdam7[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
 
-struct Pass {
-    int number = 1;               // 1 to 7 when interlaced
-    std::uint64_t rows = 0;       // rows in the pass
-    std::uint64_t row_bytes = 0;  // a row's bytes, its filter byte included
-};
-
-// The passes that hold pixels: one for a plain image, up to seven for an interlaced one (a
-// small image leaves some empty, and an empty pass has no rows at all).
-struct Passes {
-    std::array<Pass, 7> pass{};
-    std::size_t count = 0;
-    bool interlaced = false;
-};
-
-Passes passes_of(const PngHeader& h) {
-    Passes p;
-    const ColourType* c = colour_type(h.colour_type);
-    std::uint64_t bits = static_cast<std::uint64_t>(c ? c->channels : 0) * h.bit_depth;
-    auto row_bytes = [&](std::uint64_t w) { return 1 + (w * bits + 7) / 8; };
-    if (h.interlace == 0) {
-        p.pass[p.count++] = {1, h.height, row_bytes(h.width)};
-        return p;
-    }
-    p.interlaced = true;
-    for (int i = 0; i < 7; ++i) {
-        auto across = [](std::uint32_t size, int first, int step) -> std::uint64_t {
-            return size > static_cast<std::uint32_t>(first)
-                       ? (std::uint64_t{size} - first + step - 1) / step
-                       : 0;
-        };
-        std::uint64_t w = across(h.width, kAdam7[i][0], kAdam7[i][2]);
-        std::uint64_t rows = across(h.height, kAdam7[i][1], kAdam7[i][3]);
-        if (w > 0 && rows > 0) p.pass[p.count++] = {i + 1, rows, row_bytes(w)};
-    }
-    return p;
-}
-
-// Follows the inflated bytes row by row and checks each row's filter byte.
+// Follows the inflated bytes row by row and checks each row's filter byte; with a sink, gathers
+// each row whole and hands it over.
 class RowWalk {
   public:
-    explicit RowWalk(const PngHeader& h) : passes_(passes_of(h)), height_(h.height) {}
+    RowWalk(const PngHeader& h, PngRowSink* sink)
+        : passes_(png_passes(h)), height_(h.height), sink_(sink) {
+        if (!sink_) return;
+        std::uint64_t widest = 0;
+        for (std::size_t i = 0; i < passes_.count; ++i)
+            widest = std::max(widest, passes_.pass[i].row_bytes);
+        bytes_.resize(static_cast<std::size_t>(widest));
+    }
 
     // False at the first bad filter byte among the next n bytes (problem() says which).
     bool feed(const unsigned char* p, std::size_t n) {
         while (n > 0 && pass_ < passes_.count) {
-            const Pass& pass = passes_.pass[pass_];
+            const PngPass& pass = passes_.pass[pass_];
             if (to_next_row_ == 0) {
                 if (*p > 4) {
                     problem_ = "a bad filter byte (" + std::to_string(*p) + ") at the start of " +
@@ -95,13 +66,20 @@ class RowWalk {
                 }
                 to_next_row_ = pass.row_bytes;
             }
-            std::size_t skip = static_cast<std::size_t>(std::min<std::uint64_t>(n, to_next_row_));
-            p += skip;
-            n -= skip;
-            to_next_row_ -= skip;
-            if (to_next_row_ == 0 && ++row_ == pass.rows) {
-                ++pass_;
-                row_ = 0;
+            std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(n, to_next_row_));
+            if (sink_)
+                std::copy(
+                    p, p + take,
+                    bytes_.begin() + static_cast<std::ptrdiff_t>(pass.row_bytes - to_next_row_));
+            p += take;
+            n -= take;
+            to_next_row_ -= take;
+            if (to_next_row_ == 0) {
+                if (sink_) sink_->row(pass, row_, bytes_.data());
+                if (++row_ == pass.rows) {
+                    ++pass_;
+                    row_ = 0;
+                }
             }
         }
         return true;
@@ -122,8 +100,10 @@ class RowWalk {
         if (!passes_.interlaced) return row;
         return row + " of interlace pass " + std::to_string(passes_.pass[pass_].number);
     }
-    Passes passes_;
+    PngPasses passes_;
     std::uint32_t height_ = 0;
+    PngRowSink* sink_ = nullptr;
+    std::vector<unsigned char> bytes_;  // the row being gathered, with a sink
     std::size_t pass_ = 0;
     std::uint64_t row_ = 0;
     std::uint64_t to_next_row_ = 0;  // 0: the next byte is a row's filter byte
@@ -172,15 +152,47 @@ std::string png_header_problem(const PngHeader& h) {
     return {};
 }
 
+int png_channels(const PngHeader& h) {
+    const ColourType* c = colour_type(h.colour_type);
+    return c ? c->channels : 0;
+}
+
+PngPasses png_passes(const PngHeader& h) {
+    PngPasses p;
+    std::uint64_t bits = static_cast<std::uint64_t>(png_channels(h)) * h.bit_depth;
+    auto row_bytes = [&](std::uint64_t w) { return 1 + (w * bits + 7) / 8; };
+    if (h.interlace == 0) {
+        p.pass[p.count++] = {1, 0, 0, 1, 1, h.width, h.height, row_bytes(h.width)};
+        return p;
+    }
+    p.interlaced = true;
+    for (int i = 0; i < 7; ++i) {
+        auto across = [](std::uint32_t size, int first, int step) -> std::uint64_t {
+            return size > static_cast<std::uint32_t>(first)
+                       ? (std::uint64_t{size} - first + step - 1) / step
+                       : 0;
+        };
+        auto x0 = static_cast<std::uint32_t>(kAdam7[i][0]),
+             y0 = static_cast<std::uint32_t>(kAdam7[i][1]);
+        auto dx = static_cast<std::uint32_t>(kAdam7[i][2]),
+             dy = static_cast<std::uint32_t>(kAdam7[i][3]);
+        std::uint64_t w = across(h.width, kAdam7[i][0], kAdam7[i][2]);
+        std::uint64_t rows = across(h.height, kAdam7[i][1], kAdam7[i][3]);
+        if (w > 0 && rows > 0) p.pass[p.count++] = {i + 1, x0, y0, dx, dy, w, rows, row_bytes(w)};
+    }
+    return p;
+}
+
 std::uint64_t png_inflated_size(const PngHeader& h) {
-    Passes p = passes_of(h);
+    PngPasses p = png_passes(h);
     std::uint64_t size = 0;
     for (std::size_t i = 0; i < p.count; ++i) size += p.pass[i].rows * p.pass[i].row_bytes;
     return size;
 }
 
 std::string png_pixels_problem(const PngHeader& h,
-                               const std::vector<std::span<const unsigned char>>& idat) {
+                               const std::vector<std::span<const unsigned char>>& idat,
+                               PngRowSink* sink) {
     const std::uint64_t expected = png_inflated_size(h);
     auto size = [&] { return std::to_string(h.width) + " x " + std::to_string(h.height); };
     Inflater inflater;
@@ -188,7 +200,7 @@ std::string png_pixels_problem(const PngHeader& h,
     z_stream& z = inflater.z;
     std::vector<unsigned char> out(
         static_cast<std::size_t>(std::min<std::uint64_t>(expected + 1, kBufferBytes)));
-    RowWalk rows(h);
+    RowWalk rows(h, sink);
     std::uint64_t produced = 0;
     bool ended = false;
     for (std::span<const unsigned char> in : idat) {

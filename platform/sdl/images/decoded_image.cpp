@@ -1,12 +1,13 @@
-// Reading and checking the file, decoding with SDL2_image, and the opacity scan.
+// Reading the file, decoding it into a surface with the reading that checks it, and the opacity
+// scan.
 #include "platform/sdl/images/decoded_image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 
 #include "platform/sdl/files/file_checks.h"
+#include "platform/sdl/files/png_decode.h"
 
 namespace platform {
 
@@ -51,18 +52,23 @@ bool is_opaque(SDL_Surface* s) {
 
 DecodedImage decode_image(const std::string& path) {
     DecodedImage d;
-    // Read whole and checked first (see file_checks.h): a damaged PNG or one past the size
-    // ceiling is refused before any decoding, whatever the folder held when the game started.
+    // Read whole and decoded from the bytes read, by the reading the start-up check makes: a
+    // damaged PNG or one past the size ceiling is refused with the check's own words, whatever
+    // the folder held when the game started.
     std::string bytes;
     d.error = read_whole_file(path, bytes);
-    if (d.error.empty()) d.error = png_problem(as_bytes(bytes));
     if (!d.error.empty()) return d;
-    // Decoded from the bytes checked, not from the file again.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    d.surface.reset(rw ? IMG_LoadPNG_RW(rw) : nullptr);
-    if (rw) SDL_RWclose(rw);
-    if (!d.surface) {
-        d.error = IMG_GetError();
+    d.error = decode_png(as_bytes(bytes), kMaxImageSide, [&](const PngLayout& layout) {
+        Uint32 format = layout.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+        d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(layout.width),
+                                                       static_cast<int>(layout.height),
+                                                       layout.channels * 8, format));
+        if (!d.surface) return PngTarget{};
+        return PngTarget{static_cast<unsigned char*>(d.surface->pixels),
+                         static_cast<std::size_t>(d.surface->pitch)};
+    });
+    if (!d.error.empty()) {
+        d.surface.reset();
         return d;
     }
     d.opaque = is_opaque(d.surface.get());

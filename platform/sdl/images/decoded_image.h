@@ -22,8 +22,8 @@ struct DecodedImage {
     bool opaque = false;
 };
 
-// Reads the file whole and checks it before decoding: a damaged PNG or one past the size
-// ceiling is refused with `error` set.
+// Reads the file whole and decodes it as the start-up check reads it (png_decode.h): an RGB or
+// RGBA surface, or, for a damaged PNG or one past the size ceiling, `error` set.
 DecodedImage decode_image(const std::string& path);
 
 // True when no pixel of the surface lets anything below show through.
