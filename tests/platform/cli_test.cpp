@@ -84,7 +84,8 @@ TEST_F(Program, BadInputGivesOneClearMessageAndExitCode2) {
          {"incomplete", missing, "missing: \"MS_BG.png\", \"Button_Click.mp3\""}},
         {{"--headless", "--assets", broken, "--script", good_script},
          {broken, "missing: \"01.png\"", "broken \"loding.png\": not a PNG file",
-          "broken \"mainbg.mp3\": not an MP3 file", "broken \"MS_BG_backdrop.png\": not a PNG file",
+          "broken \"mainbg.mp3\": a WAV file, not an MP3 file",
+          "broken \"MS_BG_backdrop.png\": not a PNG file",
           "broken \"2x/Magic_01.png\": 800 x 280 pixels, but a 2x copy of the 420 x 140 image "
           "must be exactly 840 x 280"}},
     };

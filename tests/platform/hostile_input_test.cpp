@@ -373,13 +373,27 @@ const Row kRows[] = {
      },
      2,
      {"broken \"mainbg.mp3\": damaged after frame 1"}},
-    {"an MP3 cut short",
+    {"an MP3 cut short in its only frame",
      [](auto&, auto& a) {
-         std::string mp3 = platform_test::silent_mp3(3);
-         return asset(a, "Button_Click.mp3", mp3.substr(0, mp3.size() - 100));
+         return asset(a, "Button_Click.mp3", platform_test::silent_mp3(1).substr(0, 300));
      },
      2,
-     {"broken \"Button_Click.mp3\": cut short in frame 3"}},
+     {"broken \"Button_Click.mp3\": cut short in frame 1"}},
+    // Played by the mixer, so passed (these were once refused).
+    {"an MP3 with its last frame cut short and an APEv2 tag",
+     [](auto&, auto& a) {
+         std::string mp3 = platform_test::silent_mp3(3);
+         std::string footer = "APETAGEX" + std::string("\xD0\x07\0\0\x20\0\0\0", 8) +
+                              std::string(4, '\0') + std::string(12, '\0');
+         return asset(a, "Button_Click.mp3", mp3.substr(0, mp3.size() - 100) + footer);
+     },
+     0,
+     {},
+     {},
+     -1,
+     false,
+     false,
+     {"broken"}},
     {"a file given as the asset folder",
      [](auto& d, auto&) {
          write_file(d + "/file", "x");

@@ -1,6 +1,7 @@
 // The whole-file checks: MPEG frame lengths across versions and layers (a wrong length shows
-// as a damaged stream), ID3 tags at both ends, the PNG chunk walk's CRC, and the pixel data
-// size of every kind of PNG (what the check passes, libpng decodes).
+// as a damaged stream; the kinds of MP3 the mixer plays are in sound/mp3_kinds_test.cpp), ID3 tags
+// at both ends, the PNG chunk walk's CRC, and the pixel data size of every kind of PNG (what the
+// check passes, libpng decodes).
 #include "platform/sdl/files/file_checks.h"
 
 #include <SDL.h>
@@ -45,8 +46,10 @@ TEST(FileChecks, MpegFramesOfEveryVersionAndLayerWalkToTheEnd) {
         SCOPED_TRACE(c.name);
         std::string good = frames(c.h1, c.h2, c.length, 3);
         EXPECT_EQ(mp3_problem(as_bytes(good)), "");
-        EXPECT_NE(mp3_problem(as_bytes(good.substr(0, good.size() - 1))), "");
         EXPECT_NE(mp3_problem(as_bytes(good + "x")), "");
+        // A last frame cut short plays as far as it goes; a file cut in its only frame does not.
+        EXPECT_EQ(mp3_problem(as_bytes(good.substr(0, good.size() - 1))), "");
+        EXPECT_EQ(mp3_problem(as_bytes(good.substr(0, c.length - 1))), "cut short in frame 1");
     }
 }
 
