@@ -38,7 +38,7 @@ for preset in ci ci-asan; do
   echo "== tests: $preset"
   if ! ctest --preset "$preset" -j "$jobs" --no-tests=error; then status=1; fi
 done
-if ! scripts/fuzz.sh 30; then status=1; fi
+if ! scripts/fuzz.sh 60; then status=1; fi
 # The web page, built from the same sources, played in headless Chromium.
 if ! scripts/web-test.sh ci; then status=1; fi
 # Two builds of the web libraries sharing a cache take turns (one build of its own, on a
