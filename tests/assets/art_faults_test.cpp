@@ -240,4 +240,84 @@ TEST(ArtFaults, TheStageFrontBelowTheFootlightsIsLit) {
     EXPECT_GE(darkest, 40);
 }
 
+// The box of an image's pixels at least `min_alpha` opaque, in design units (y up) with the
+// image centred at (x, y): left, bottom, right, top.
+std::array<double, 4> drawn_box(const Picture& p, double x, double y, int min_alpha) {
+    int x0 = p.w, x1 = -1, y0 = p.h, y1 = -1;
+    for (int py = 0; py < p.h; ++py)
+        for (int px = 0; px < p.w; ++px)
+            if (p.at(px, py)[3] >= min_alpha) {
+                x0 = std::min(x0, px), x1 = std::max(x1, px);
+                y0 = std::min(y0, py), y1 = std::max(y1, py);
+            }
+    return {x - p.w / 2.0 + x0, y + p.h / 2.0 - (y1 + 1), x - p.w / 2.0 + x1 + 1,
+            y + p.h / 2.0 - y0};
+}
+
+// Trick 3's panel (340 x 122 at (206.3, 108.7)) under the column numbers, with its prompts on
+// it: the numbers' discs (and their shadows) keep 8 units above the panel, and every prompt's
+// letters, shadows too, keep 6 units inside the panel's inner gold rule, found in the panel's
+// pixels (the second gold line down, and up, its middle column).
+TEST(ArtFaults, TrickThreesPanelLeavesAirRoundItsPromptsAndUnderItsDiscs) {
+    constexpr double kPanelX = 206.291473, kPanelY = 108.662483;
+    const Picture panel("taxt_panel.png");
+    ASSERT_TRUE(panel.ok());
+    const auto box = drawn_box(panel, kPanelX, kPanelY, 48);
+    struct Disc {
+        std::string_view image;
+        double x, y;
+    };
+    const Disc kDiscs[] = {
+        {"magic_03_number_01.png", 134.409561, 196.518173},
+        {"magic_03_number_02.png", 307.125854, 195.519821},
+        {"magic_03_number_03.png", 474.850372, 195.519821},
+    };
+    for (const Disc& d : kDiscs) {
+        const Picture disc(d.image);
+        ASSERT_TRUE(disc.ok());
+        const auto b = drawn_box(disc, d.x, d.y, 48);
+        if (b[0] > box[2] || b[2] < box[0]) continue;  // not over the panel
+        EXPECT_GE(b[1] - box[3], 8) << d.image;
+    }
+    // The inner rule's rows: the second run of gold pixels from the top and from the bottom.
+    const int column = int(panel.w * 0.4);
+    auto gold = [&](int y) {
+        const auto c = panel.at(column, y);
+        return c[3] > 128 && c[0] > c[2] + 40;
+    };
+    auto second_run = [&](int from, int step) {
+        int runs = 0;
+        for (int y = from; y >= 0 && y < panel.h; y += step) {
+            const bool here = gold(y), before = y != from && gold(y - step);
+            if (here && !before) ++runs;
+            if (runs == 2 && !gold(y + step)) return y;  // the rule's innermost row
+        }
+        return -1;
+    };
+    const int top_row = second_run(0, 1), bottom_row = second_run(panel.h - 1, -1);
+    ASSERT_GT(top_row, 0);
+    ASSERT_GT(bottom_row, top_row);
+    const double rule_top = kPanelY + panel.h / 2.0 - (top_row + 1);
+    const double rule_bottom = kPanelY + panel.h / 2.0 - bottom_row;
+    struct Prompt {
+        std::string_view image;
+        double x, y;
+    };
+    const Prompt kPrompts[] = {
+        {"Think-of-any-card-.png", 200.3013, 96.682175},
+        {"Press-Number-which---your-card-in-rowpng.png", 200.3013, 106.665771},
+        {"Press-Number-which---your-card-in-column-.png", 200.3013, 106.665771},
+        {"Press-Show-.png", 200.3013, 106.665771},
+    };
+    for (const Prompt& p : kPrompts) {
+        const Picture prompt(p.image);
+        ASSERT_TRUE(prompt.ok());
+        const auto b = drawn_box(prompt, p.x, p.y, 20);
+        EXPECT_GE(rule_top - b[3], 6)
+            << p.image << ": the letters reach " << b[3] << ", the rule starts at " << rule_top;
+        EXPECT_GE(b[1] - rule_bottom, 6)
+            << p.image << ": the letters reach " << b[1] << ", the rule ends at " << rule_bottom;
+    }
+}
+
 }  // namespace

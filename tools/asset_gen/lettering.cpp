@@ -45,6 +45,24 @@ constexpr PanelSeat kPanelSeats[] = {
 constexpr double kPanelMarginX = 28;
 constexpr double kPanelMarginY = 15;
 
+// Where each panel's plaque lies in its image: trick 3's leaves its image's top 4 units clear,
+// so the column numbers above it have air, and draws its inner rule 6 units in (not 8), so its
+// three-line prompts have air inside it too.
+struct PanelBody {
+    std::string_view panel;
+    double top;         // the clear rows above the plaque
+    double inner_rule;  // from the plaque's edge
+};
+constexpr PanelBody kPanelBodies[] = {
+    {"taxt-panel.png", 0, 8},
+    {"taxt_panel.png", 4, 6},
+};
+PanelBody panel_body(std::string_view panel) {
+    for (const PanelBody& b : kPanelBodies)
+        if (b.panel == panel) return b;
+    return {panel, 0, 8};
+}
+
 // The digit at the end of a numbered name such as "Choose_number_02.png".
 int trailing_number(std::string_view name) {
     const size_t dot = name.rfind('.');
@@ -305,10 +323,12 @@ void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
     draw_text(cr, digit, big, cx, cy, Fill::Gold, 1.2);
 }
 
-void paint_text_panel(cairo_t* cr, int w, int h, std::string_view) {
-    plaque(cr, 0, 0, w, h, std::min(22.0, h * 0.3), 0.88);
+void paint_text_panel(cairo_t* cr, int w, int h, std::string_view name) {
+    const PanelBody body = panel_body(name);
+    const double top = body.top, tall = h - top;
+    plaque(cr, 0, top, w, tall, std::min(22.0, tall * 0.3), 0.88, body.inner_rule);
     // Small stars on the top and bottom rules, clear of the lettering.
-    for (double y : {5.0, h - 5.0})
+    for (double y : {top + 5.0, h - 5.0})
         for (double x : {w * 0.3, w * 0.5, w * 0.7}) {
             star_path(cr, x, y, 5, 2);
             gold_source(cr, y - 5, y + 5);
@@ -326,10 +346,12 @@ void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name) {
     // the panel, less its margins, and this image.
     double cx = w / 2.0, cy = h / 2.0, half_w = w / 2.0, half_h = h / 2.0;
     if (panel) {
+        // The middle of the panel's plaque, which may leave its image's top rows clear.
+        const double top = panel_body(seat->panel).top;
         cx += seat->panel_x - seat->text_x;
-        cy -= seat->panel_y - seat->text_y;
+        cy -= seat->panel_y - top / 2 - seat->text_y;
         half_w = std::min({panel->width / 2.0 - kPanelMarginX, cx, w - cx});
-        half_h = std::min({panel->height / 2.0 - kPanelMarginY, cy, h - cy});
+        half_h = std::min({(panel->height - top) / 2.0 - kPanelMarginY, cy, h - cy});
     }
     // As large as fits the room's width and, with its outline, its height, with the ink
     // (not the capitals) in the room's middle. It must read on a phone: in the serif face if
@@ -338,7 +360,7 @@ void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name) {
     TextStyle style;
     double line_gap = 1.18, shift = 0;
     for (const Face face : {Face::Serif, Face::SerifCondensed}) {
-        for (line_gap = 1.18; line_gap > 0.99; line_gap -= 0.02) {
+        for (line_gap = 1.18; line_gap > 0.91; line_gap -= 0.02) {
             style = {face, true, false, wanted};
             const InkReach ink = ink_reach(cr, t.text, style, line_gap);
             const double reach = (ink.above + ink.below) / 2 + wanted * 0.05;

@@ -239,7 +239,8 @@ void draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, doubl
     cairo_restore(cr);
 }
 
-void plaque(cairo_t* cr, double x, double y, double w, double h, double radius, double alpha) {
+void plaque(cairo_t* cr, double x, double y, double w, double h, double radius, double alpha,
+            double inner_rule) {
     using namespace palette;
     cairo_save(cr);
     rounded_rect(cr, x + 2, y + 2, w - 4, h - 4, radius);
@@ -252,7 +253,8 @@ void plaque(cairo_t* cr, double x, double y, double w, double h, double radius, 
     gold_source(cr, y, y + h);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    rounded_rect(cr, x + 8, y + 8, w - 16, h - 16, std::max(2.0, radius - 6));
+    rounded_rect(cr, x + inner_rule, y + inner_rule, w - 2 * inner_rule, h - 2 * inner_rule,
+                 std::max(2.0, radius - (inner_rule - 2)));
     set_rgb(cr, kGold, 0.75);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);

@@ -87,8 +87,10 @@ enum class Fill { Gold, Cream, Ink, Red };
 void draw_text(cairo_t* cr, std::string_view text, const TextStyle& style, double cx, double cy,
                Fill fill, double outline = 0, double line_gap = 1.18);
 
-// A framed plaque: dark translucent plum with a double gold rule.
-void plaque(cairo_t* cr, double x, double y, double w, double h, double radius, double alpha);
+// A framed plaque: dark translucent plum with a double gold rule, the inner one `inner_rule`
+// inside its edge.
+void plaque(cairo_t* cr, double x, double y, double w, double h, double radius, double alpha,
+            double inner_rule = 8);
 // A raised button body with a gold rim filling the rectangle, in the given base colour.
 void button_body(cairo_t* cr, double x, double y, double w, double h, Rgb base);
 
