@@ -320,4 +320,37 @@ TEST(ArtFaults, TrickThreesPanelLeavesAirRoundItsPromptsAndUnderItsDiscs) {
     }
 }
 
+// The wood round the tricks' table is grain, not pinstripes: across the board beside the
+// table (x -560..-120, clear of the rail), the pattern of light and dark lines at one height
+// is not the same pattern 200 units further down, as straight stripes would make it.
+TEST(ArtFaults, TheTablesWoodIsGrainNotPinstripes) {
+    const Envelope e;
+    const parlour::BackdropEntry* b = parlour::find_backdrop("play_screen_BG.png");
+    ASSERT_NE(b, nullptr);
+    const Picture p(b->file);
+    ASSERT_TRUE(p.ok());
+    const int x0 = e.bx(-560), x1 = e.bx(-120);
+    // One row's brightness across the board, less its mean.
+    auto profile = [&](int y) {
+        std::vector<double> v;
+        double sum = 0;
+        for (int x = x0; x < x1; ++x) {
+            v.push_back(p.at(x, y)[0]);
+            sum += v.back();
+        }
+        for (double& d : v) d -= sum / v.size();
+        return v;
+    };
+    std::vector<double> alike;
+    for (int at = 100; at + 200 <= 900; at += 50) {
+        const std::vector<double> a = profile(e.by(at)), c = profile(e.by(at + 200));
+        double ab = 0, aa = 0, cc = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            ab += a[i] * c[i], aa += a[i] * a[i], cc += c[i] * c[i];
+        alike.push_back(aa > 0 && cc > 0 ? ab / std::sqrt(aa * cc) : 1.0);
+    }
+    std::sort(alike.begin(), alike.end());
+    EXPECT_LT(alike[alike.size() / 2], 0.8) << "the rows' patterns correlate like straight stripes";
+}
+
 }  // namespace
