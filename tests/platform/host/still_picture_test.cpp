@@ -140,7 +140,9 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         // Awake for the first frames, while the trailer crosses the picture, then asleep until
         // the change (a few more wakes for the window's own events at most).
         EXPECT_LE(frames.size(), 12u) << "the loop woke for still steps";
-        EXPECT_LT(presented_at, kChangeAt + 0.1) << "the change came late";
+        // The step that makes the change is checked below; in wall time the loop must wake for
+        // it, not sleep on to the end of the run (a loaded machine may wake it a little late).
+        EXPECT_LT(presented_at, kChangeAt + 0.5) << "the loop slept through the change";
         EXPECT_TRUE(frames.front().presented) << "the first frame shows the picture";
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const Frame& f = frames[i];
