@@ -1,17 +1,16 @@
 // The real game's services for a test that runs it in a window or headless: the build's own
-// art (sizes from the files), SDL_ttf text, no sound, host messages and the log on stderr, a
-// seeded random source.
+// art (sizes from the files), SDL_ttf text, sounds, host messages and log lines recorded (what
+// the game did), a seeded random source.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "app/game_app.h"
+#include "engine/testing/recording_services.h"
 #include "engine/view.h"
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/host/random_sources.h"
-#include "platform/sdl/host/stderr_services.h"
-#include "platform/sdl/sound/mixer_audio.h"
 #include "platform/sdl/text/ttf_text.h"
 
 namespace reach_test {
@@ -22,9 +21,9 @@ struct GameServices {
     explicit GameServices(std::uint64_t seed) : random(seed) {}
     platform::FileImageSizes images{kAssets};
     platform::TtfText text;
-    platform::SilentAudio audio;
-    platform::StderrHostMessages host;
-    platform::StderrLog log{false};
+    engine::testing::RecordingAudio audio;
+    engine::testing::RecordingHost host;
+    engine::testing::RecordingLog log;
     platform::SeededRandom random;
 
     // The game launched under `title`, on `first` instead of the loading screen (from its
