@@ -13,37 +13,56 @@ namespace platform {
 namespace {
 
 // A filtered row made whole again, in place: `row` its n bytes after the filter byte, `above`
-// the same bytes of the row above once unfiltered (zeros above a pass's first row), `step`
-// the bytes of one pixel (at least 1).
-void unfilter(int filter, unsigned char* row, const unsigned char* above, std::size_t n,
-              std::size_t step) {
+// the same bytes of the row above once unfiltered (zeros above a pass's first row), Step the
+// bytes of one pixel (at least 1; a constant, so that each pixel size gets its own loops).
+template <std::size_t Step>
+void unfilter_by(int filter, unsigned char* row, const unsigned char* above, std::size_t n) {
+    const std::size_t first = std::min(Step, n);
     switch (filter) {
         case 1:  // Sub
-            for (std::size_t i = step; i < n; ++i)
-                row[i] = static_cast<unsigned char>(row[i] + row[i - step]);
+            for (std::size_t i = Step; i < n; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + row[i - Step]);
             break;
         case 2:  // Up
             for (std::size_t i = 0; i < n; ++i)
                 row[i] = static_cast<unsigned char>(row[i] + above[i]);
             break;
         case 3:  // Average
-            for (std::size_t i = 0; i < n; ++i) {
-                int left = i >= step ? row[i - step] : 0;
-                row[i] = static_cast<unsigned char>(row[i] + ((left + above[i]) >> 1));
-            }
+            for (std::size_t i = 0; i < first; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + (above[i] >> 1));
+            for (std::size_t i = Step; i < n; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + ((row[i - Step] + above[i]) >> 1));
             break;
-        case 4:  // Paeth
-            for (std::size_t i = 0; i < n; ++i) {
-                int a = i >= step ? row[i - step] : 0, b = above[i];
-                int c = i >= step ? above[i - step] : 0;
-                int p = a + b - c;
-                int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        case 4:  // Paeth: the one of left, above and above-left nearest left + above - above-left
+            for (std::size_t i = 0; i < first; ++i)
+                row[i] = static_cast<unsigned char>(row[i] + above[i]);
+            for (std::size_t i = Step; i < n; ++i) {
+                int a = row[i - Step], b = above[i], c = above[i - Step];
+                int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
                 int guess = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
                 row[i] = static_cast<unsigned char>(row[i] + guess);
             }
             break;
         default:  // None (the reading passes no other)
             break;
+    }
+}
+
+void unfilter(int filter, unsigned char* row, const unsigned char* above, std::size_t n,
+              std::size_t step) {
+    switch (step) {
+        case 1:
+            return unfilter_by<1>(filter, row, above, n);
+        case 2:
+            return unfilter_by<2>(filter, row, above, n);
+        case 3:
+            return unfilter_by<3>(filter, row, above, n);
+        case 4:
+            return unfilter_by<4>(filter, row, above, n);
+        case 6:
+            return unfilter_by<6>(filter, row, above, n);
+        default:
+            return unfilter_by<8>(filter, row, above, n);
     }
 }
 
@@ -58,8 +77,11 @@ class Drawer : public PngRowSink {
             widest = std::max(widest, passes.pass[i].row_bytes);
         row_.assign(static_cast<std::size_t>(widest), 0);
         above_.assign(static_cast<std::size_t>(widest), 0);
-        step_ =
-            std::max<std::size_t>(1, static_cast<std::size_t>(png_channels(h_) * h_.bit_depth / 8));
+        samples_ = static_cast<std::size_t>(png_channels(h_));
+        step_ = std::max<std::size_t>(1, samples_ * static_cast<std::size_t>(h_.bit_depth) / 8);
+        // 8-bit RGB or RGBA with no tRNS: the unfiltered bytes are the pixels.
+        as_is_ = h_.bit_depth == 8 && static_cast<int>(samples_) == layout.channels &&
+                 (h_.colour_type == 2 || h_.colour_type == 6);
     }
 
     void row(const PngPass& pass, std::uint64_t index, const unsigned char* bytes) override {
@@ -69,8 +91,16 @@ class Drawer : public PngRowSink {
         std::copy(bytes + 1, bytes + 1 + n, row_.begin());
         unfilter(bytes[0], row_.data(), above_.data(), n, step_);
         unsigned char* out = target_.pixels + (pass.y0 + index * pass.dy) * target_.pitch;
-        for (std::uint64_t i = 0; i < pass.width; ++i)
-            pixel(static_cast<std::size_t>(i), out + (pass.x0 + i * pass.dx) * channels_);
+        if (as_is_ && pass.dx == 1) {
+            std::copy(row_.begin(), row_.begin() + static_cast<std::ptrdiff_t>(n), out);
+        } else if (as_is_) {
+            for (std::uint64_t i = 0; i < pass.width; ++i)
+                std::copy_n(row_.data() + i * samples_, samples_,
+                            out + (pass.x0 + i * pass.dx) * samples_);
+        } else {
+            for (std::uint64_t i = 0; i < pass.width; ++i)
+                pixel(static_cast<std::size_t>(i), out + (pass.x0 + i * pass.dx) * channels_);
+        }
         row_.swap(above_);
     }
 
@@ -78,8 +108,7 @@ class Drawer : public PngRowSink {
     // Sample k of pixel i of the unfiltered row, at the image's bit depth.
     std::uint32_t sample(std::size_t i, int k) const {
         const int d = h_.bit_depth;
-        const std::size_t s =
-            i * static_cast<std::size_t>(png_channels(h_)) + static_cast<std::size_t>(k);
+        const std::size_t s = i * samples_ + static_cast<std::size_t>(k);
         if (d == 16) return std::uint32_t{row_[2 * s]} << 8 | row_[2 * s + 1];
         if (d == 8) return row_[s];
         const std::size_t bit = s * static_cast<std::size_t>(d);
@@ -142,7 +171,9 @@ class Drawer : public PngRowSink {
     const PngHeader& h_;
     int channels_ = 3;
     PngTarget target_;
-    std::size_t step_ = 1;
+    std::size_t samples_ = 1;  // samples a pixel in the file
+    std::size_t step_ = 1;     // bytes a pixel in the file (at least 1)
+    bool as_is_ = false;
     std::vector<unsigned char> row_, above_;
 };
 
