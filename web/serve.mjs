@@ -2,7 +2,10 @@
 // the types browsers insist on (application/wasm), each file's precompressed copy (brotli or
 // gzip, made by the build) where the browser accepts it, validators (ETag, Last-Modified) and
 // 304 answers, and no caching without asking again (the service worker's files above all).
-// Addresses of any length a browser sends are taken (a long query is an embedding site's).
+// What a browser sends is taken, and no more is held: a request's headers, its address among
+// them, up to 64 KB (a long query is an embedding site's), each request's headers within a few
+// seconds of its start, and a bounded number of connections, so slow or unfinished requests
+// cannot hold memory, and what they held is let go when they end.
 //
 // Usage: node web/serve.mjs [--root DIR] [--host ADDRESS] [--port N]
 //   (default: build/web/page on 127.0.0.1:8080; --host 0.0.0.0 lets a phone on the same
@@ -27,8 +30,18 @@ const ENCODINGS = [
   { name: "gzip", suffix: ".gz" },
 ];
 
-// Longer than any address a browser sends (Chromium's limit is 2 MB), so none gets HTTP 431.
-const MAX_HEADER_BYTES = 4 * 1024 * 1024;
+// The bounds on what the server holds for its clients. Headers (the request line with its
+// address, and every header field) up to 64 KB, as browsers' own limits on cookies and common
+// servers' on headers keep them; longer ones get HTTP 431 and the connection is closed. A
+// request's headers must arrive within 10 s and the whole request within 30 s (a phone on a
+// slow network sends a request in well under a second), else HTTP 408 and the connection goes;
+// at most 128 connections at once (a browser opens six to a server), the next ones closed.
+export const LIMITS = {
+  headerBytes: 64 * 1024,
+  headersTimeoutMs: 10000,
+  requestTimeoutMs: 30000,
+  connections: 128,
+};
 
 export function parseServeArgs(argv) {
   const o = { root: "build/web/page", host: "127.0.0.1", port: 8080 };
@@ -87,10 +100,19 @@ function fresh(req, etag, modified) {
   return !Number.isNaN(since) && Math.floor(modified / 1000) * 1000 <= since;
 }
 
-// Starts serving; resolves to the server once it listens (port 0 picks a free one).
-export async function serve({ root, host, port, log = true }) {
+// Starts serving; resolves to the server once it listens (port 0 picks a free one). `limits`
+// replaces some of LIMITS (tests use short time-outs).
+export async function serve({ root, host, port, log = true, limits = {} }) {
   const base = resolve(root);
-  const server = createServer({ maxHeaderSize: MAX_HEADER_BYTES }, async (req, res) => {
+  const bounds = { ...LIMITS, ...limits };
+  const options = {
+    maxHeaderSize: bounds.headerBytes,
+    headersTimeout: bounds.headersTimeoutMs,
+    requestTimeout: bounds.requestTimeoutMs,
+    // How often the time-outs are looked at.
+    connectionsCheckingInterval: Math.min(1000, Math.max(10, bounds.headersTimeoutMs / 4)),
+  };
+  const server = createServer(options, async (req, res) => {
     let path;
     try {
       path = decodeURIComponent(new URL(req.url, "http://page").pathname);
@@ -133,6 +155,7 @@ export async function serve({ root, host, port, log = true }) {
       res.writeHead(404).end("not found");
     }
   });
+  server.maxConnections = bounds.connections;
   await new Promise((ok, fail) => {
     server.once("error", fail);
     server.listen(port, host, ok);
