@@ -5,9 +5,11 @@
 # script. Prints the prefix the libraries were installed into on its last line.
 #
 # Builds sharing a cache take turns: a run holds a lock on the cache from its first look to its
-# last step, so a second run waits and then uses what the first one built. A build happens in a
-# private folder and its libraries are renamed into place only when every step has succeeded;
-# a failed step prints the end of its own log.
+# last step, so a second run waits and then uses what the first one built. The lock is this
+# run's alone (see parlour_lock_cache in web-env.sh): a run killed outright frees it at once,
+# whatever its programs go on doing. A build happens in a private folder and its libraries are
+# renamed into place only when every step has succeeded; a failed step prints the end of its
+# own log.
 #
 # Usage: scripts/web-deps.sh          (the cache: $PARLOUR_WEB_CACHE, or ~/.cache/parlour-web)
 set -euo pipefail
@@ -16,10 +18,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/web-env.sh"
 
 lock="$PARLOUR_WEB_CACHE/.lock"
-exec 9>>"$lock"
-if ! flock -n 9; then
+mkdir -p "$PARLOUR_WEB_CACHE"
+if ! parlour_lock_cache -n; then
   echo "parlour: another build of the web libraries holds $lock; waiting for it to finish" >&2
-  flock 9
+  parlour_lock_cache || {
+    echo "parlour: cannot lock $lock" >&2
+    exit 1
+  }
 fi
 
 packages=(libsdl2 freetype libsdl2-image libsdl2-mixer libsdl2-ttf zlib)
@@ -60,8 +65,14 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 start=$SECONDS
-# Under the lock no other run is building: what an interrupted run left is removed.
-rm -rf "$prefix" "$PARLOUR_WEB_CACHE"/.building-*
+# Under the lock no other run is building: what an interrupted run left is removed. The
+# programs of a run killed outright may still be finishing their step in its folder: it is moved
+# out of their way first, and what they write there meanwhile goes at a later run.
+rm -rf "$prefix"
+for left in "$PARLOUR_WEB_CACHE"/.building-*; do
+  if [ -e "$left" ]; then mv -T "$left" "$PARLOUR_WEB_CACHE/.removing-${left##*/.building-}"; fi
+done
+rm -rf "$PARLOUR_WEB_CACHE"/.removing-* 2>/dev/null || true
 # This run's sources, builds and logs, and the libraries until they are whole.
 work="$PARLOUR_WEB_CACHE/.building-$key-$$"
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # The web library cache takes turns, from the outside, on a fresh private cache:
+# 0. A run killed outright (SIGKILL, the script alone) while a program of its step runs on frees
+#    the cache at once: the next run does not wait for that program, and clears what the killed
+#    run left. Seconds: a stand-in for the first download sleeps, then fails at once.
 # 1. Two runs of scripts/web-deps.sh started together both succeed and name the same prefix:
 #    one built it while the other waited, the prefix is whole (every library, the package files
 #    naming the prefix itself), and nothing of the build is left beside it.
@@ -8,7 +11,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/parlour_web_deps_XXXXXX")"
-trap 'rm -rf "$tmp"' EXIT
+# The stand-in program a killed run leaves sleeping (case 0) goes with the test.
+trap 'if [ -s "$tmp/slow.pid" ]; then kill "$(cat "$tmp/slow.pid")" 2>/dev/null || true; fi; rm -rf "$tmp"' EXIT
 export PARLOUR_WEB_CACHE="$tmp/cache"
 failures=0
 fail() {
@@ -16,6 +20,55 @@ fail() {
   failures=$((failures + 1))
 }
 show() { for f in "$@"; do sed "s|^|  $(basename "$f"): |" "$f" >&2; done; }
+
+# 0. A run killed while its step runs on. apt-get stands in for itself but for fetching sources:
+# in the killed run that sleeps (its process id written down), in the next it fails at once.
+real_apt_get="$(command -v apt-get)"
+for kind in slow quick; do
+  mkdir -p "$tmp/$kind"
+  {
+    echo '#!/bin/sh'
+    echo 'case " $* " in *" source "*)'
+    if [ "$kind" = slow ]; then
+      echo "  echo \$\$ >'$tmp/slow.pid'; exec sleep 300 ;;"
+    else
+      echo "  echo 'apt-get: the test stops here' >&2; exit 1 ;;"
+    fi
+    echo 'esac'
+    echo "exec '$real_apt_get' \"\$@\""
+  } >"$tmp/$kind/apt-get"
+  chmod +x "$tmp/$kind/apt-get"
+done
+PATH="$tmp/slow:$PATH" "$root/scripts/web-deps.sh" >"$tmp/k.out" 2>"$tmp/k.err" &
+killed=$!
+for _ in $(seq 600); do
+  if [ -s "$tmp/slow.pid" ] || ! kill -0 "$killed" 2>/dev/null; then break; fi
+  sleep 0.1
+done
+if [ -s "$tmp/slow.pid" ]; then
+  kill -KILL "$killed"
+  wait "$killed" 2>/dev/null || true
+  PATH="$tmp/quick:$PATH" "$root/scripts/web-deps.sh" >"$tmp/n.out" 2>"$tmp/n.err" &
+  next=$!
+  # Were the killed run's program still holding the lock, the next run would say so at once:
+  # the program is then ended, so the test goes on.
+  while kill -0 "$next" 2>/dev/null; do
+    if grep -qs 'waiting for it to finish' "$tmp/n.err"; then
+      fail "the run after the killed one waited for the killed run's program"
+      kill "$(cat "$tmp/slow.pid")" 2>/dev/null || true
+      break
+    fi
+    sleep 0.1
+  done
+  if wait "$next"; then fail "the run after the killed one succeeded with a failing download"; fi
+  grep -q 'unpacking zlib failed' "$tmp/n.err" || fail "the run after the killed one did not build"
+  left="$(find "$PARLOUR_WEB_CACHE" -maxdepth 1 -name '.building-*' -o -maxdepth 1 -name '.removing-*')"
+  [ -z "$left" ] || fail "the killed run's folder was left: $left"
+  kill "$(cat "$tmp/slow.pid")" 2>/dev/null || true
+else
+  fail "the killed run never reached its download"
+fi
+if ((failures)); then show "$tmp/k.err" "$tmp/n.err"; fi
 
 # 1. Two runs at once.
 "$root/scripts/web-deps.sh" >"$tmp/a.out" 2>"$tmp/a.err" &
@@ -71,4 +124,4 @@ if ((failures)); then
   show "$tmp/c.err"
   exit 1
 fi
-echo "web-deps: two runs on one cache took turns; a failed step showed its log"
+echo "web-deps: a killed run freed the cache at once; two runs on one cache took turns; a failed step showed its log"
