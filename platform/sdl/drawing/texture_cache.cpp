@@ -67,6 +67,13 @@ ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage im
         t.opaque = image.opaque;
         t.width = image.surface->w;
         t.height = image.surface->h;
+    } else if (image.missing) {
+        // Not there yet (a page still fetching it): it draws nothing until it is.
+        if (waiting_.insert(name).second)
+            std::fprintf(stderr,
+                         "parlour: image \"%s\" is not in %s yet; it draws nothing until it is\n",
+                         name.c_str(), folder_.c_str());
+        return t;
     } else {
         std::fprintf(stderr, "parlour: cannot load image \"%s\" from %s (%s); it draws nothing\n",
                      name.c_str(), folder_.c_str(),

@@ -1,10 +1,12 @@
 // Textures of one renderer: one per image name for the whole run, and text textures cached by
-// (text, font, size, colour). An image that fails to load draws nothing and is reported once.
+// (text, font, size, colour). An image that fails to load draws nothing and is reported once;
+// one whose file is not there yet (a page still fetching it) draws nothing until it is.
 // With a preloader, images decoded ahead of need become textures between frames
 // (`make_next_ready`), and an image needed before that takes its decoded pixels from it.
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -67,6 +69,7 @@ class TextureCache {
     int density_ = 1;
     std::map<std::string, ImageTexture> images_;
     std::map<TextKey, SDL_Texture*> texts_;
+    std::set<std::string> waiting_;  // images whose files were not there yet, said once
     unsigned generation_ = 0;
 };
 

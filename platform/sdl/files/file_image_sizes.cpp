@@ -1,6 +1,9 @@
 // PNG header sizes, cached by name.
 #include "platform/sdl/files/file_image_sizes.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <span>
 
@@ -12,6 +15,11 @@ std::string join_path(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (folder.back() == '/') return folder + name;
     return folder + "/" + name;
+}
+
+bool file_present(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
 std::optional<engine::Size> FileImageSizes::image_size(const std::string& name) {

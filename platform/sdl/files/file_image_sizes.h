@@ -11,6 +11,8 @@
 namespace platform {
 
 std::string join_path(const std::string& folder, const std::string& name);
+// False when nothing is at the path (a file a page is still fetching, say).
+bool file_present(const std::string& path);
 
 class FileImageSizes : public engine::ImageService {
   public:

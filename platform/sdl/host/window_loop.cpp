@@ -61,6 +61,11 @@ void WindowLoop::set_muted(bool muted) {
     if (muted_listener_) muted_listener_(muted);
 }
 
+void WindowLoop::files_arrived() {
+    if (audio_) audio_->files_arrived();
+    dirty_ = true;
+}
+
 bool WindowLoop::muted() const {
     return audio_ && audio_->muted();
 }

@@ -79,6 +79,9 @@ class WindowLoop {
     // audio device is open; `on_muted` hears of every change, whoever made it.
     void set_muted(bool muted);
     bool muted() const;
+    // The host's later files arrived (a page's rest of the art and music): what waited for
+    // them is drawn and heard at the next frame.
+    void files_arrived();
     void on_muted(std::function<void(bool)> listener) { muted_listener_ = std::move(listener); }
     // Frames run since the start (not counting those skipped in the background).
     std::uint64_t frames() const { return frames_; }

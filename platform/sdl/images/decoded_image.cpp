@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/sdl/files/file_checks.h"
+#include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/files/png_decode.h"
 
 namespace platform {
@@ -57,6 +58,7 @@ DecodedImage decode_image(const std::string& path) {
     // the folder held when the game started.
     std::string bytes;
     d.error = read_whole_file(path, bytes);
+    if (!d.error.empty()) d.missing = !file_present(path);
     if (!d.error.empty()) return d;
     d.error = decode_png(as_bytes(bytes), kMaxImageSide, [&](const PngLayout& layout) {
         Uint32 format = layout.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;

@@ -20,6 +20,8 @@ struct DecodedImage {
     std::string error;   // why, when it could not
     // Every pixel fully opaque (no alpha below 255): drawing it unblended gives the same pixels.
     bool opaque = false;
+    // Nothing at the path yet (a page's files still on their way): worth trying again later.
+    bool missing = false;
 };
 
 // Reads the file whole and decodes it as the start-up check reads it (png_decode.h): an RGB or

@@ -1,7 +1,9 @@
 // Preloading without threads (a browser page): `step` decodes on the calling thread, one
-// image after another, until its time is used up.
+// image after another, until its time is used up; an image whose file has not arrived yet
+// waits, and those after it with it.
 #include <SDL_timer.h>
 
+#include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/images/preload_queue.h"
 
@@ -25,7 +27,13 @@ void ImagePreloader::step(double seconds) {
     do {
         std::optional<std::string> name = queue_->next_to_decode();
         if (!name) return;
-        queue_->decoded(*name, decode_image(file_of(*name)));
+        std::string path = file_of(*name);
+        // A page's later files arrive together: until the next one is there, none is.
+        if (!file_present(path)) {
+            queue_->put_back(*name);
+            return;
+        }
+        queue_->decoded(*name, decode_image(path));
     } while (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < seconds);
 }
 

@@ -28,6 +28,15 @@ void PreloadQueue::decoded(const std::string& name, DecodedImage image) {
     done_.notify_all();
 }
 
+void PreloadQueue::put_back(const std::string& name) {
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_front(name);
+        under_way_.reset();
+    }
+    done_.notify_all();
+}
+
 void PreloadQueue::stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;

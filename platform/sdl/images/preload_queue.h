@@ -22,6 +22,9 @@ class PreloadQueue {
     // or after `stop`; then the decoded image of that name.
     std::optional<std::string> next_to_decode();
     void decoded(const std::string& name, DecodedImage image);
+    // The name under way goes back to the front of the list, not decoded (its file is not
+    // there yet).
+    void put_back(const std::string& name);
     // No more decoding starts (the one under way still finishes).
     void stop();
 

@@ -99,6 +99,14 @@ void MixerAudio::play_music(const std::string& file, bool loop) {
 }
 
 void MixerAudio::start_music() {
+    music_waiting_ = false;
+    if (!music_ && !file_present(join_path(folder_, music_file_))) {
+        music_waiting_ = true;  // starts when its file arrives (files_arrived)
+        if (reported_.insert(music_file_).second)
+            std::fprintf(stderr, "parlour: music \"%s\" is not in %s yet; it starts when it is\n",
+                         music_file_.c_str(), folder_.c_str());
+        return;
+    }
     if (!music_) {
         music_ = Mix_LoadMUS(join_path(folder_, music_file_).c_str());
         if (!music_) {
@@ -108,6 +116,12 @@ void MixerAudio::start_music() {
     }
     Mix_PlayMusic(music_, music_loops_ ? -1 : 1);
     apply_music_volume();
+}
+
+void MixerAudio::files_arrived() {
+    for (auto it = chunks_.begin(); it != chunks_.end();)
+        it = it->second ? std::next(it) : chunks_.erase(it);
+    if (music_waiting_ && available()) start_music();
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {

@@ -44,6 +44,9 @@ class MixerAudio : public engine::AudioService {
     void resume();  // and came back
     void set_muted(bool muted);
     bool muted() const { return muted_; }
+    // Files that were not there yet may be now (a page's later files arrived): music waiting
+    // for its file starts, effects that could not be loaded are tried again.
+    void files_arrived();
 
   private:
     enum class Device { NotTried, Open, Missing };
@@ -62,6 +65,7 @@ class MixerAudio : public engine::AudioService {
     std::string music_file_;  // the music asked for, playing once the device is open
     bool music_loops_ = false;
     bool music_wanted_ = false;
+    bool music_waiting_ = false;  // its file was not there yet
     std::map<std::string, Mix_Chunk*> chunks_;
     std::set<std::string> reported_;
 };

@@ -184,6 +184,8 @@ TEST_F(OffscreenDrawing, LabelsDrawTheirTextInTheirColour) {
     EXPECT_EQ(at(box.min_x() - 5, 512), kGrey);
 }
 
+// A missing one is tried again (a page's later files arrive while it runs): it draws once it is
+// there.
 TEST_F(OffscreenDrawing, ABrokenMissingOrOversizedImageDrawsNothingAndIsReportedOnce) {
     engine::Layer* l = scene_with_layer();
     sprite(l, "grey.png", {384, 512});
@@ -213,6 +215,11 @@ TEST_F(OffscreenDrawing, ABrokenMissingOrOversizedImageDrawsNothingAndIsReported
     EXPECT_EQ(count("\"gone.png\""), 1) << err;
     EXPECT_EQ(count("\"huge.png\""), 1) << err;
     EXPECT_NE(err.find("30000 x 30000 pixels, more than 8192 a side"), std::string::npos) << err;
+
+    platform_test::write_png(folder_ + "/" + missing_name, 10, 10, [](int, int) { return kRed; });
+    draw(768, 1024);
+    EXPECT_EQ(at(600, 600), kRed) << "the image that arrived late";
+    EXPECT_EQ(at(100, 100), kGrey) << "a broken image stays undrawn";
 }
 
 }  // namespace

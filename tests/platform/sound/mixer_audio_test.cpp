@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "tests/platform/fixture_assets.h"
 
@@ -69,6 +70,16 @@ TEST_F(MixerAudioTest, EffectsPlayWithTheirGainAndBadFilesAreNamedOnce) {
     EXPECT_NE(err.find("\"bad.mp3\""), std::string::npos) << err;
     EXPECT_NE(err.find("\"missing.mp3\""), std::string::npos) << err;
     EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    // Music whose file arrives later (a page's later package) starts then.
+    testing::internal::CaptureStderr();
+    audio.play_music("late.wav", true);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    std::filesystem::copy_file(folder_ + "/music.wav", folder_ + "/late.wav");
+    audio.files_arrived();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 TEST_F(MixerAudioTest, TheDeviceOpensWhenAskedAndUnmutedWithWhatTheGameAskedBefore) {
