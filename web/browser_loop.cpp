@@ -144,6 +144,14 @@ EMSCRIPTEN_KEEPALIVE double parlour_frames() {
     return web::running ? static_cast<double>(web::running->frames()) : -1.0;
 }
 
+// The page's later files are in the file system now: images and music that waited for them
+// come at the next frame.
+EMSCRIPTEN_KEEPALIVE void parlour_files_arrived() {
+    if (!web::running) return;
+    web::running->files_arrived();
+    web::wake();
+}
+
 // Seconds of game time run so far.
 EMSCRIPTEN_KEEPALIVE double parlour_game_seconds() {
     return web::running ? web::running->game_seconds() : -1.0;

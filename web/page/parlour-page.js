@@ -15,21 +15,29 @@
   const sideways = document.getElementById("sideways");
 
   // What this browser lacks to run the game, in a player's words; empty when it has it all.
-  function missing() {
+  function noWebAssembly() {
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function")
       return "parlour needs WebAssembly to run its card tricks, and this browser has it " +
              "switched off (as some phones' lockdown or extra security modes do). Allow it for " +
              "this page, or open the page in another browser.";
+    return "";
+  }
+  // The first WebGL context of a page can take most of a second while the browser starts its
+  // graphics: the game's files are on their way before this runs. The context asked for is the
+  // game's own: its canvas, with the attributes the game's renderer asks for (SDL's: alpha,
+  // depth and stencil, no antialiasing), so the game draws with this very context and the
+  // browser makes one, not two.
+  const GAME_CONTEXT = { alpha: true, depth: true, stencil: true, antialias: false,
+                         premultipliedAlpha: true, preserveDrawingBuffer: false };
+  function noWebGl() {
     let gl = null;
     try {
-      gl = document.createElement("canvas").getContext("webgl");
+      gl = canvas.getContext("webgl", GAME_CONTEXT);
     } catch (e) {}
     if (!gl)
       return "parlour needs WebGL to draw its cards, and this browser has it switched off or " +
              "cannot use this device's graphics. Switch on WebGL (or hardware acceleration) in " +
              "the browser's settings, or open the page in another browser.";
-    const lose = gl.getExtension("WEBGL_lose_context");
-    if (lose) lose.loseContext();
     return "";
   }
 
@@ -166,6 +174,7 @@
       guard();
       canvas.focus();
       tellCovered();  // what covers the game already, it starts under
+      running();
     },
     onAbort: function (what) {
       message.textContent = "parlour stopped: " + what;
@@ -179,29 +188,93 @@
   // A long press opens no menu, a double tap zooms nothing.
   document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
 
+  // The game's files, asked for before the WebGL check holds up the page: its WebAssembly,
+  // compiled as it arrives; the first package (the loading screen's art), which the game's
+  // script takes from here once it is whole; the later package (the rest of the art and the
+  // music, see page-files.json), written into the game's files once the game runs and
+  // announced to it, the loading screen showing meanwhile.
+  function fetched(file, as) {
+    return fetch(file, { credentials: "same-origin" }).then(function (r) {
+      if (!r.ok) throw new Error(file + ": " + r.status);
+      return r[as]();
+    });
+  }
+  function cannotLoad(file) {
+    return function (e) {
+      console.warn("parlour: " + e);
+      window.parlour.showMessage("parlour could not load its game (" + file + "): check the " +
+                                 "connection and load the page again.");
+    };
+  }
+  function compiled(file) {
+    const bytes = function () { return fetched(file, "arrayBuffer").then(WebAssembly.compile); };
+    if (typeof WebAssembly.compileStreaming !== "function") return bytes();
+    // A server that names the file otherwise than application/wasm: compiled from its bytes.
+    return WebAssembly.compileStreaming(fetch(file, { credentials: "same-origin" })).catch(bytes);
+  }
+  let running = function () {};
+  function laterFiles() {
+    const table = fetched("parlour-rest.json", "json");
+    const data = fetched("parlour-rest.data", "arrayBuffer");
+    const started = new Promise(function (ok) { running = ok; });
+    Promise.all([table, data, started]).then(function (got) {
+      const bytes = new Uint8Array(got[1]);
+      for (const f of got[0].files) {
+        const at = f.name.lastIndexOf("/");
+        const folder = at < 0 ? "/assets" : "/assets/" + f.name.slice(0, at);
+        if (at >= 0) Module.FS_createPath("/assets", f.name.slice(0, at), true, true);
+        Module.FS_createDataFile(folder, f.name.slice(at + 1), bytes.subarray(f.start, f.end),
+                                 true, true, true);
+      }
+      window.parlour.laterFilesArrived = true;
+      if (Module._parlour_files_arrived) Module._parlour_files_arrived();
+      keepForOffline();
+    }).catch(cannotLoad("parlour-rest.data"));
+  }
+
   // The game itself, where the browser can run it; a word where it cannot.
-  const lacking = missing();
+  let lacking = noWebAssembly();
+  let wasm = null, first = null;
+  if (!lacking) {
+    wasm = compiled("parlour.wasm");
+    first = fetched("parlour.data", "arrayBuffer");
+    lacking = noWebGl();
+  }
   if (lacking) {
     told = true;
     message.textContent = lacking;
   } else {
     sound.hidden = false;
     showFullscreen();
-    const game = document.createElement("script");
-    game.src = "parlour.js";
-    game.async = true;
-    game.onerror = function () {
-      window.parlour.showMessage("parlour could not load its game (parlour.js): check the " +
-                                 "connection and load the page again.");
+    message.textContent = "parlour: loading";
+    laterFiles();
+    Module.instantiateWasm = function (imports, receive) {
+      wasm.then(function (m) {
+        return WebAssembly.instantiate(m, imports).then(function (instance) { receive(instance, m); });
+      }).catch(cannotLoad("parlour.wasm"));
+      return {};  // the exports come through `receive`
     };
-    document.body.appendChild(game);
+    let firstBytes = null;
+    Module.getPreloadedPackage = function (name) { return name === "parlour.data" ? firstBytes : null; };
+    first.then(function (bytes) {
+      firstBytes = bytes;
+      const game = document.createElement("script");
+      game.src = "parlour.js";
+      game.async = true;
+      game.onerror = function () {
+        window.parlour.showMessage("parlour could not load its game (parlour.js): check the " +
+                                   "connection and load the page again.");
+      };
+      document.body.appendChild(game);
+    }, cannotLoad("parlour.data"));
   }
 
-  if (!lacking && "serviceWorker" in navigator && location.protocol !== "file:") {
-    window.addEventListener("load", function () {
-      navigator.serviceWorker.register("service-worker.js").catch(function (e) {
-        console.warn("parlour: offline play is unavailable: " + e);
-      });
+  // Offline play: the service worker keeps the page's files once the page has them all (the
+  // later package too), so that keeping them asks the server only whether they changed.
+  function keepForOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
+    navigator.serviceWorker.register("service-worker.js").catch(function (e) {
+      console.warn("parlour: offline play is unavailable: " + e);
     });
   }
 })();

@@ -7,8 +7,8 @@
 // PARLOUR_BENCH_RUNS=N sets the runs of each figure (5); PARLOUR_BENCH_ONLY_BYTES=1 stops after
 // the sizes and the first visit's bytes.
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync } from "node:fs";
-import { join } from "node:path";
+import { existsSync, readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync, symlinkSync } from "node:fs";
+import { join, resolve } from "node:path";
 import { tmpdir } from "node:os";
 import { launch } from "./browser.mjs";
 import { serve } from "../serve.mjs";
@@ -102,20 +102,54 @@ async function firstVisit() {
   console.log(`  ratio to the raw files ${(st.median / raw).toFixed(3)}, to the brotli copies ${(st.median / br).toFixed(3)}`);
 }
 
-async function firstFrames(base) {
-  console.log(`== load to first frame (${RUNS} cold starts, a fresh browser each)`);
-  const times = [];
+// Load to first frame against the static page's first paint (bench/page/static.html: one
+// full-screen WebGL canvas cleared once), both from the same server, in pairs taken in turn
+// (which goes first changes every pair), each page in a fresh browser (each pays for starting
+// the browser's graphics, as a first visit does), each timed from the start of its navigation
+// by its own clock to the moment its picture is drawn.
+async function firstFrames() {
+  // One folder for both: the page's files and the static page, linked.
+  const root = mkdtempSync(join(tmpdir(), "parlour-first-frames-"));
+  for (const f of readdirSync(pageDir)) symlinkSync(resolve(pageDir, f), join(root, f));
+  symlinkSync(join(repoRoot, "bench", "page", "static.html"), join(root, "bench-static.html"));
+  const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
+  const base = `http://127.0.0.1:${server.address().port}`;
+  console.log(`== load to first frame against the static page's first paint (${RUNS} pairs, a fresh browser for each page)`);
+  const game = [], floor = [], ratios = [];
+  const drawn = {
+    game: `${base}/parlour.html`,
+    floor: `${base}/bench-static.html`,
+  };
+  // Each animation frame the page itself looks whether its picture is drawn (the game's first
+  // frame run, the static page's clear), and notes the time.
+  const watch = () => {
+    const look = () => {
+      const game = window.parlour && window.parlour.frames && window.parlour.frames() > 0;
+      if (game || window.drawn === true) window.firstDrawnAt = performance.now();
+      else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  };
   for (let i = 0; i < RUNS; ++i) {
-    const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 3 } });
-    const page = browser.page;
-    await page.goto(`${base}/parlour.html`);
-    await page.waitForFunction(() => window.parlour && window.parlour.frames() > 0, null, { polling: 5 });
-    // From the start of navigation, by the page's own clock.
-    times.push(await page.evaluate(() => performance.now()));
-    await browser.close();
+    const t = {};
+    for (const which of i % 2 ? ["floor", "game"] : ["game", "floor"]) {
+      const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 3 } });
+      await browser.page.addInitScript(watch);
+      await browser.page.goto(drawn[which]);
+      await browser.page.waitForFunction(() => window.firstDrawnAt !== undefined, null, { timeout: 30000 });
+      t[which] = await browser.page.evaluate(() => window.firstDrawnAt);
+      await browser.close();
+    }
+    game.push(t.game);
+    floor.push(t.floor);
+    ratios.push(t.game / t.floor);
   }
-  console.log(`  ${show(stats(times), "ms")}`);
-  return stats(times);
+  server.close();
+  rmSync(root, { recursive: true, force: true });
+  console.log(`  the game's first frame  ${show(stats(game), "ms")}`);
+  console.log(`  the static page         ${show(stats(floor), "ms")}`);
+  console.log(`  ratio (each pair)       ${show(stats(ratios), "x", 3)}`);
+  return stats(ratios);
 }
 
 // The browser: every Chromium process's CPU over five seconds of the animated main screen, once
@@ -234,9 +268,13 @@ try {
   transfer();
   await firstVisit();
   if (process.env.PARLOUR_BENCH_ONLY_BYTES) process.exit(0);
+  if (process.env.PARLOUR_BENCH_ONLY_FIRST_FRAME) {
+    await firstFrames();
+    process.exit(0);
+  }
   await stillScreens(base);
   if (process.env.PARLOUR_BENCH_ONLY_STILL) process.exit(0);
-  await firstFrames(base);
+  await firstFrames();
   console.log(`== the animated main screen at ${VIEW.width} x ${VIEW.height}: CPU a second of game time (${RUNS} runs each)`);
   const web = await browserMainScreen(base);
   const desktop = await desktopMainScreen();

@@ -1,5 +1,8 @@
 // A browser that cannot run the game says why, in words, instead of a blank or forever-loading
-// page: no JavaScript, no WebAssembly (as some phones' lockdown modes), no WebGL.
+// page: no JavaScript, no WebAssembly (as some phones' lockdown modes), no WebGL. Without
+// JavaScript or WebAssembly nothing of the game is fetched; the WebGL check holds back no
+// request (the game's WebAssembly and first package are on their way while it runs), so there
+// the game is fetched but never runs, and its later package is never asked for.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, sleep } from "./page_harness.mjs";
@@ -20,6 +23,7 @@ const CASES = [
     name: "no WebGL",
     args: ["--disable-webgl", "--disable-3d-apis"],
     words: /needs WebGL/,
+    fetchedBeforeTheCheck: true,
   },
 ];
 
@@ -40,7 +44,12 @@ for (const c of CASES) {
       const text = shot.result.value;
       assert.match(text, c.words);
       assert.doesNotMatch(text, /loading/);
-      assert.ok(!fetched.some((u) => /parlour\.(wasm|data)$/.test(u)), `nothing of the game fetched: ${fetched}`);
+      const game = c.fetchedBeforeTheCheck ? /parlour-rest\.(json|data)$/ : /parlour(-rest)?\.(wasm|data|json)$/;
+      assert.ok(!fetched.some((u) => game.test(u)), `nothing of the game fetched: ${fetched}`);
+      const ran = await s.page.send("Runtime.evaluate", {
+        expression: "!!(window.Module && window.Module.calledRun)", returnByValue: true,
+      });
+      assert.notEqual(ran.result && ran.result.value, true, "the game never runs");
     } finally {
       await s.close();
     }

@@ -1,0 +1,87 @@
+// The page starts before its last byte: with the server holding back the later package (the art
+// of every screen after the loading screen, and the music), the game draws its loading screen
+// from the first package alone; once the later package comes, the screens after it show their
+// own art.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { createServer, request } from "node:http";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { decodePng } from "./png.mjs";
+import { startPage, tapAt, waitUntilGameTime, pagePoint, DESIGN } from "./page_harness.mjs";
+
+const assets = process.env.PARLOUR_ASSET_DIR;
+
+// A server in front of the page's own that holds back one file until `release()`.
+async function holdingBack(base, held) {
+  const { hostname, port } = new URL(base);
+  let release;
+  const released = new Promise((ok) => { release = ok; });
+  const asked = [];
+  const proxy = createServer(async (req, res) => {
+    const path = req.url.split("?")[0];
+    asked.push(path);
+    if (path === held) await released;
+    const upstream = request({ hostname, port, path: req.url, method: req.method, headers: req.headers }, (up) => {
+      res.writeHead(up.statusCode, up.headers);
+      up.pipe(res);
+    });
+    req.pipe(upstream);
+  });
+  await new Promise((ok) => proxy.listen(0, "127.0.0.1", ok));
+  return { base: `http://127.0.0.1:${proxy.address().port}`, asked, release, close: () => proxy.close() };
+}
+
+// The mean colour of a box of design units (x0, y0, x1, y1, origin bottom left) in a screenshot of
+// the page, and in an image of the design's size (a background).
+function meanColour(png, x0, y0, x1, y1) {
+  const sum = [0, 0, 0];
+  let n = 0;
+  for (let y = Math.round(y0); y < y1; ++y)
+    for (let x = Math.round(x0); x < x1; ++x) {
+      const i = (y * png.width + x) * 4;
+      for (let c = 0; c < 3; ++c) sum[c] += png.data[i + c];
+      ++n;
+    }
+  return sum.map((v) => v / n);
+}
+function onScreen(page, shot, [x0, y0, x1, y1]) {
+  const png = decodePng(shot);
+  const scale = png.width / page.viewportSize().width;
+  const a = pagePoint(page.viewportSize(), x0, y1), b = pagePoint(page.viewportSize(), x1, y0);
+  return meanColour(png, a.x * scale, a.y * scale, b.x * scale, b.y * scale);
+}
+function inImage(file, [x0, y0, x1, y1]) {
+  const png = decodePng(readFileSync(join(assets, file)));
+  return meanColour(png, x0, DESIGN.height - y1, x1, DESIGN.height - y0);
+}
+// Boxes where each screen shows its background alone: the loading screen's left margin, the
+// main screen's stage between the magician and the hat.
+const LOADING_BACKGROUND = [20, 560, 80, 960];
+const MAIN_BACKGROUND = [430, 304, 560, 464];
+const near = (a, b) => a.every((v, c) => Math.abs(v - b[c]) < 8);
+
+test("the loading screen is drawn while the later package is held back, and the main screen's art comes with it", { skip: !assets && "PARLOUR_ASSET_DIR names the page's art" }, async () => {
+  const s = await startPage();
+  const proxy = await holdingBack(s.base, "/parlour-rest.data");
+  try {
+    await s.page.goto(`${proxy.base}/parlour.html?seed=1`);
+    await waitUntilGameTime(s.page, 0.5);
+    assert.ok(proxy.asked.includes("/parlour-rest.data"), `the later package asked for at once: ${proxy.asked}`);
+    assert.equal(await s.page.evaluate(() => window.parlour.laterFilesArrived === true), false);
+    const loading = onScreen(s.page, await s.page.screenshot(), LOADING_BACKGROUND);
+    const loadingArt = inImage("loading_screen_bg.png", LOADING_BACKGROUND);
+    assert.ok(near(loading, loadingArt), `the loading screen's background: ${loading} against ${loadingArt}`);
+
+    proxy.release();
+    await s.page.waitForFunction(() => window.parlour.laterFilesArrived === true, null, { timeout: 20000 });
+    await tapAt(s.page, 9.0, 122, 120);
+    await waitUntilGameTime(s.page, 11.0);
+    const main = onScreen(s.page, await s.page.screenshot(), MAIN_BACKGROUND);
+    const mainArt = inImage("MS_BG.png", MAIN_BACKGROUND);
+    assert.ok(near(main, mainArt), `the main screen's background: ${main} against ${mainArt}`);
+  } finally {
+    proxy.close();
+    await s.close();
+  }
+});
