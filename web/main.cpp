@@ -43,6 +43,8 @@ int main() {
     // Every image the game names, decoded ahead of need between frames, in the order of the
     // screens (the page has no threads: a little after each frame).
     config.preload_images = parlour::image_names();
+    // Of them, all but the loading screen's come in the page's later package (parlour-page.js).
+    config.later_files = true;
     // The denser copies of the art, where the asset folder has them.
     std::vector<platform::ArtDensity> denser;
     for (int d : parlour::kDenserDensities) denser.push_back({d, parlour::density_folder(d)});

@@ -17,6 +17,10 @@ double seconds_since(Uint64 start) {
 }
 }  // namespace
 
+void AheadOfNeed::files_arrived() {
+    images_.files_arriving(false);
+}
+
 void AheadOfNeed::step(double seconds) {
     if (finished_ || seconds <= 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();

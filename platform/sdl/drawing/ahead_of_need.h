@@ -17,6 +17,8 @@ class AheadOfNeed {
     void step(double seconds);
     // Every image decoded and made into a texture.
     bool finished() const { return finished_; }
+    // The host's later files have all arrived: an image not there now is missing.
+    void files_arrived();
 
   private:
     ImagePreloader& images_;

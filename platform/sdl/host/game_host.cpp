@@ -231,6 +231,7 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     const float scale = window->mapping().scale();
     ImagePreloader preloader(config.asset_folder, ahead_of_need(config), config.densities,
                              config.densities.for_scale(scale));
+    preloader.files_arriving(config.later_files);
     TextureCache textures(window->renderer(), config.asset_folder, &text, &preloader);
     textures.set_densities(config.densities);
     textures.follow_scale(scale);

@@ -59,6 +59,9 @@ struct HostConfig {
     // picture), before any image is decoded and before the first frame; a refusal ends the run
     // with its message and exit code 2. Empty function: no check.
     std::function<std::string()> assets_verdict;
+    // The asset folder fills while the game runs (a page's later package): until the host says
+    // they arrived (WindowLoop::files_arrived), images not there yet are waited for.
+    bool later_files = false;
 };
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;

@@ -62,6 +62,7 @@ void WindowLoop::set_muted(bool muted) {
 }
 
 void WindowLoop::files_arrived() {
+    if (ahead_) ahead_->files_arrived();
     if (audio_) audio_->files_arrived();
     dirty_ = true;
 }

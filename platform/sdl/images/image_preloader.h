@@ -41,6 +41,10 @@ class ImagePreloader {
     void step(double seconds);
     // Every image decoded and handed out.
     bool finished() const;
+    // While the host's files are still arriving (a page's later package), the steps between
+    // frames wait at an image whose file is not there yet rather than hand it out as missing;
+    // the worker thread (the desktop, which has every file) decodes what is there.
+    void files_arriving(bool arriving) { files_arriving_ = arriving; }
     int density() const { return density_; }
     // The file an image is decoded from.
     std::string file_of(const std::string& name) const;
@@ -49,6 +53,7 @@ class ImagePreloader {
     std::string folder_;
     ArtDensities densities_;
     int density_ = 1;
+    bool files_arriving_ = false;
     std::unique_ptr<PreloadQueue> queue_;
     struct Worker;
     std::unique_ptr<Worker> worker_;

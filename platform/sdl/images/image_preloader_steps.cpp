@@ -1,6 +1,6 @@
 // Preloading without threads (a browser page): `step` decodes on the calling thread, one
-// image after another, until its time is used up; an image whose file has not arrived yet
-// waits, and those after it with it.
+// image after another, until its time is used up; while the host's files are still arriving,
+// an image whose file is not there yet waits, and those after it with it.
 #include <SDL_timer.h>
 
 #include "platform/sdl/files/file_image_sizes.h"
@@ -29,7 +29,7 @@ void ImagePreloader::step(double seconds) {
         if (!name) return;
         std::string path = file_of(*name);
         // A page's later files arrive together: until the next one is there, none is.
-        if (!file_present(path)) {
+        if (files_arriving_ && !file_present(path)) {
             queue_->put_back(*name);
             return;
         }

@@ -76,6 +76,41 @@ TEST_F(ImagePreloading, EveryImageIsHandedOutOnceWithItsPixelsOpacityOrError) {
     EXPECT_FALSE(p.take("opaque3.png")) << "handed out as ready already";
 }
 
+#ifdef PARLOUR_PRELOAD_STEPS
+// A page's later files: while they are arriving, the steps wait at the first image not there
+// yet (nothing after it is decoded, nothing handed out as missing); once it arrives they go on,
+// and once the host says all arrived, one still missing is handed out with its error.
+TEST_F(ImagePreloading, WhileFilesArriveTheStepsWaitAtTheFirstNotThereYet) {
+    platform::ImagePreloader p(folder_, {"opaque0.png", "late.png", "opaque1.png", "gone.png"});
+    p.files_arriving(true);
+    for (int i = 0; i < 5; ++i) p.step(0.01);
+    auto first = p.take_ready();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->first, "opaque0.png");
+    EXPECT_FALSE(p.take_ready()) << "decoded past a file not there yet";
+    EXPECT_FALSE(p.finished());
+
+    platform_test::write_png(folder_ + "/late.png", 8, 8, [](int, int) { return 0xFF0000u; });
+    p.step(0.01);
+    auto late = p.take_ready();
+    ASSERT_TRUE(late && late->second.surface);
+    EXPECT_EQ(late->first, "late.png");
+    for (int i = 0; i < 5; ++i) p.step(0.01);
+    auto next = p.take_ready();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->first, "opaque1.png");
+    EXPECT_FALSE(p.take_ready()) << "gone.png is not there yet";
+
+    p.files_arriving(false);
+    p.step(0.01);
+    auto gone = p.take_ready();
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->first, "gone.png");
+    EXPECT_TRUE(gone->second.missing);
+    EXPECT_TRUE(p.finished());
+}
+#endif
+
 TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -88,14 +123,15 @@ TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
             SDL_Delay(1);
         }
         ASSERT_TRUE(ahead.finished());
-        EXPECT_EQ(textures.image_count(), 9u);
+        // The nine names but the missing one, which is not kept: it is tried again when drawn.
+        EXPECT_EQ(textures.image_count(), 8u);
         platform::ImageTexture soft = textures.image("soft.png");
         platform::ImageTexture opaque = textures.image("opaque2.png");
         EXPECT_TRUE(soft.texture && opaque.texture);
         EXPECT_FALSE(soft.opaque);
         EXPECT_TRUE(opaque.opaque);
         EXPECT_FALSE(textures.image("broken.png").texture);
-        EXPECT_EQ(textures.image_count(), 9u) << "an image made ahead was made again";
+        EXPECT_EQ(textures.image_count(), 8u) << "an image made ahead was made again";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
