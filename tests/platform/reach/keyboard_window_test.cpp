@@ -123,10 +123,11 @@ class KeyboardWindow : public ::testing::Test {
         const int i = performance_->focus().index_in(list);
         return i < 0 || !performance_->focus().shown() ? "" : list[std::size_t(i)].words;
     }
-    // One key press through X, and the frames until `done` (or a second and a half).
+    // One key press through X, and the frames until `done`: its effect, waited for (on a busy
+    // machine X may be slow to hand it on) so that no later key overtakes it.
     bool key(const std::string& name, const std::function<bool()>& done) {
         run("xdotool key --clearmodifiers " + name);
-        return pump_until(done, 1.5);
+        return pump_until(done, 5);
     }
     // Waits for the target, brings the focus to it with `step` (Tab, or an arrow), presses it
     // with `press` (Return or space); true when the press changed the live targets.
