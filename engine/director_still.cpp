@@ -9,6 +9,7 @@
 // action moves (whose places depend on each other), counts as changing the picture now.
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "engine/director.h"
@@ -49,7 +50,7 @@ Rect reach_box(Node& n, const Reach& r) {
     float ax = n.anchor_point().x * size.width, ay = n.anchor_point().y * size.height;
     float cs = 1, sn = 0;
     if (n.rotation() != 0) {
-        double rad = static_cast<double>(n.rotation()) * 3.14159265358979323846 / 180.0;
+        double rad = static_cast<double>(n.rotation()) * std::numbers::pi / 180.0;
         cs = static_cast<float>(std::cos(rad));
         sn = static_cast<float>(std::sin(rad));
     }

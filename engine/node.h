@@ -124,8 +124,7 @@ public:
     void collect_draw(std::vector<DrawItem>& out, const Affine& parent_world) const;
     // Nodes with touch listeners, in drawing order (the director asks them in reverse).
     void collect_touch_nodes(std::vector<Node*>& out);
-    const std::vector<TouchListener>& touch_listeners() const;
-    // The same listeners as shared handles: a dispatch holds the ones it calls.
+    // The listeners as shared handles: a dispatch holds the ones it calls.
     const std::vector<std::shared_ptr<TouchListener>>& touch_listener_handles() const;
     // Every node of this subtree in drawing order, hidden ones included.
     void collect_nodes(std::vector<Node*>& out);

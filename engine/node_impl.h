@@ -47,10 +47,8 @@ struct Node::Impl {
     int timer_walk = 0;
     TimerId next_timer_id = 1;
 
-    // Listeners are shared so a dispatch in progress keeps the one it is calling alive; the
-    // plain vector holds forwarders for the read-only view.
+    // Listeners are shared so a dispatch in progress keeps the one it is calling alive.
     std::vector<std::shared_ptr<TouchListener>> shared_listeners;
-    std::vector<TouchListener> listeners;
 
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 

@@ -6,33 +6,11 @@
 namespace engine {
 
 void Node::add_touch_listener(TouchListener listener) {
-    auto shared = std::make_shared<TouchListener>(std::move(listener));
-    impl_->shared_listeners.push_back(shared);
-    // The read-only view forwards to the shared listener, so both see the same callbacks.
-    std::weak_ptr<TouchListener> weak = shared;
-    TouchListener view;
-    if (shared->on_began)
-        view.on_began = [weak](const Touch& t) {
-            auto l = weak.lock();
-            return l && l->on_began ? l->on_began(t) : false;
-        };
-    if (shared->on_moved)
-        view.on_moved = [weak](const Touch& t) {
-            if (auto l = weak.lock(); l && l->on_moved) l->on_moved(t);
-        };
-    if (shared->on_ended)
-        view.on_ended = [weak](const Touch& t) {
-            if (auto l = weak.lock(); l && l->on_ended) l->on_ended(t);
-        };
-    impl_->listeners.push_back(std::move(view));
+    impl_->shared_listeners.push_back(std::make_shared<TouchListener>(std::move(listener)));
 }
 
 bool Node::has_touch_listener() const {
     return !impl_->shared_listeners.empty();
-}
-
-const std::vector<TouchListener>& Node::touch_listeners() const {
-    return impl_->listeners;
 }
 
 const std::vector<std::shared_ptr<TouchListener>>& Node::touch_listener_handles() const {

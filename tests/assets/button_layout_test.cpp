@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,7 @@ struct Box {
 Box box_of(const Button& b) {
     const Pixels size = file_size(b.image);
     EXPECT_GT(size.width, 0) << b.image << " is missing";
-    const double a = b.rocking * M_PI / 180;
+    const double a = b.rocking * std::numbers::pi / 180;
     const double w = size.width * b.scale, h = size.height * b.scale;
     const double hw = (w * std::cos(a) + h * std::sin(a)) / 2;
     const double hh = (w * std::sin(a) + h * std::cos(a)) / 2;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +72,7 @@ Box placed_box(const Placed& p) {
     const double t = (ink.h / 2.0 - ink.y0) * p.scale, b = (ink.h / 2.0 - ink.y1) * p.scale;
     Box box{1e9, 1e9, -1e9, -1e9};
     for (double deg : {-p.rocking, 0.0, p.rocking}) {
-        const double a = deg * M_PI / 180, c = std::cos(a), s = std::sin(a);
+        const double a = deg * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
         for (double cx : {l, r})
             for (double cy : {b, t}) {
                 const double x = p.x + cx * c + cy * s, y = p.y - cx * s + cy * c;

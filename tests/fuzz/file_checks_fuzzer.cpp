@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/files/big_endian.h"
 #include "platform/sdl/files/file_checks.h"
 #include "platform/sdl/files/png_decode.h"
 #include "tests/platform/files/png_reference.h"
@@ -59,17 +60,12 @@ void check_png(std::span<const unsigned char> bytes) {
                    std::to_string(layout.channels));
 }
 
-std::uint32_t be32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
-}
-
 // The bytes with the CRC of every whole chunk after the signature made right.
 std::vector<unsigned char> mended(std::span<const unsigned char> b) {
     std::vector<unsigned char> out(b.begin(), b.end());
     std::size_t pos = 8;
     while (out.size() >= pos + 12) {
-        std::uint32_t length = be32(&out[pos]);
+        std::uint32_t length = platform::big_endian32(&out[pos]);
         if (length > out.size() - pos - 12) break;
         std::uint32_t crc =
             platform::crc32(std::span<const unsigned char>(&out[pos + 4], 4 + length));

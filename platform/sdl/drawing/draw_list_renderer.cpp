@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/sdl/drawing/texture_cache.h"
 
@@ -27,7 +28,7 @@ CopyPlacement place_copy(const engine::Affine& m, engine::Size content) {
     p.h = std::fabs(sy) * content.height;
     p.x = centre.x - p.w / 2;
     p.y = centre.y - p.h / 2;
-    p.angle = theta * 180.0 / M_PI;
+    p.angle = theta * 180.0 / std::numbers::pi;
     p.flip_vertical = sy < 0;
     p.empty = false;
     return p;
@@ -55,7 +56,7 @@ bool pixel_for_pixel(const CopyPlacement& p, int width, int height) {
 }
 
 PixelBox copy_box(const CopyPlacement& p) {
-    double rad = p.angle * M_PI / 180.0;
+    double rad = p.angle * std::numbers::pi / 180.0;
     float c = static_cast<float>(std::fabs(std::cos(rad)));
     float s = static_cast<float>(std::fabs(std::sin(rad)));
     float hw = (p.w * c + p.h * s) / 2, hh = (p.w * s + p.h * c) / 2;

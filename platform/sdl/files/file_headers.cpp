@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/sdl/files/big_endian.h"
 #include "platform/sdl/files/file_checks.h"
 
 namespace platform {
 
 namespace {
 constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-std::uint32_t big_endian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
-}
 }  // namespace
 
 bool is_png_header(std::span<const unsigned char> b) {

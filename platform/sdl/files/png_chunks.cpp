@@ -4,20 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/sdl/files/big_endian.h"
 #include "platform/sdl/files/file_checks.h"
 #include "platform/sdl/files/file_headers.h"
 
 namespace platform {
 
 namespace {
-
-std::uint32_t be32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
-}
-std::uint16_t be16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] << 8 | p[1]);
-}
 
 bool is_letter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -43,12 +36,12 @@ std::string read_transparency(std::span<const unsigned char> body, PngChunks& ou
     switch (h.colour_type) {
         case 0:
             if (body.size() != 2) return length + " (a greyscale image's is 2)";
-            out.clear_grey = be16(&body[0]);
+            out.clear_grey = big_endian16(&body[0]);
             return in_range(out.clear_grey);
         case 2:
             if (body.size() != 6) return length + " (an RGB image's is 6)";
             for (int i = 0; i < 3; ++i) {
-                out.clear_rgb[i] = be16(&body[2 * i]);
+                out.clear_rgb[i] = big_endian16(&body[2 * i]);
                 std::string problem = in_range(out.clear_rgb[i]);
                 if (!problem.empty()) return problem;
             }
@@ -77,13 +70,13 @@ std::string read_png_chunks(std::span<const unsigned char> b, std::uint32_t max_
     bool after_data = false;
     for (int index = 0;; ++index) {
         if (b.size() - pos < 12) return "cut short (it ends before its IEND chunk)";
-        std::uint32_t length = be32(&b[pos]);
+        std::uint32_t length = big_endian32(&b[pos]);
         const unsigned char* type = &b[pos + 4];
         std::string name = chunk_name(type);
         if (length > 0x7FFFFFFFu || length > b.size() - pos - 12)
             return "cut short in its " + name + " chunk";
         std::span<const unsigned char> typed = b.subspan(pos + 4, 4 + length);
-        if (crc32(typed) != be32(&b[pos + 8 + length]))
+        if (crc32(typed) != big_endian32(&b[pos + 8 + length]))
             return "a damaged " + name + " chunk (its CRC does not match)";
         std::span<const unsigned char> body = b.subspan(pos + 8, length);
         if (name.find('?') != std::string::npos)

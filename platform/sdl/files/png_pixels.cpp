@@ -6,14 +6,11 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/sdl/files/big_endian.h"
+
 namespace platform {
 
 namespace {
-
-std::uint32_t be32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
-           std::uint32_t{p[3]};
-}
 
 // What each colour type is, its samples a pixel, and the bit depths PNG allows it.
 struct ColourType {
@@ -128,8 +125,8 @@ constexpr std::size_t kBufferBytes = 64 << 10;
 
 PngHeader read_png_header(std::span<const unsigned char, 13> b) {
     PngHeader h;
-    h.width = be32(&b[0]);
-    h.height = be32(&b[4]);
+    h.width = big_endian32(&b[0]);
+    h.height = big_endian32(&b[4]);
     h.bit_depth = b[8];
     h.colour_type = b[9];
     h.compression = b[10];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/geometry.h"
 #include "platform/sdl/drawing/draw_list_renderer.h"
@@ -15,7 +16,7 @@ using engine::Vec2;
 
 // Content -> scene for a node: translate(pos) * rotate(clockwise deg) * scale * translate(-anchor).
 Affine node(Vec2 pos, float deg, float sx, float sy, Vec2 anchor_px) {
-    float r = -deg * float(M_PI) / 180.0f;  // clockwise on screen = negative in y-up space
+    float r = -deg * std::numbers::pi_v<float> / 180.0f;  // clockwise on screen = negative in y-up space
     float c = std::cos(r), s = std::sin(r);
     Affine t{1, 0, 0, 1, pos.x, pos.y};
     Affine rot{c, s, -s, c, 0, 0};
@@ -29,7 +30,7 @@ Vec2 sdl_corner(const platform::CopyPlacement& p, Size tex, float u, float v) {
     float lx = u / tex.width * p.w - p.w / 2;
     float ly = v / tex.height * p.h - p.h / 2;
     if (p.flip_vertical) ly = -ly;
-    double a = p.angle * M_PI / 180.0;
+    double a = p.angle * std::numbers::pi / 180.0;
     float c = float(std::cos(a)), s = float(std::sin(a));
     return {p.x + p.w / 2 + c * lx - s * ly, p.y + p.h / 2 + s * lx + c * ly};
 }
