@@ -1,31 +1,22 @@
 // Command-line parsing: every option, its value, and a clear message for anything wrong.
 #include "desktop/options.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <set>
+#include <string_view>
+
+#include "platform/sdl/files/whole_number.h"
 
 namespace desktop {
 
 namespace {
 
-bool parse_u64(const std::string& s, std::uint64_t& out) {
-    if (s.empty() || s[0] < '0' || s[0] > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    unsigned long long v = std::strtoull(s.c_str(), &end, 10);
-    if (errno != 0 || end != s.c_str() + s.size()) return false;
-    out = v;
-    return true;
-}
-
 bool parse_size(const std::string& s, platform::WindowSize& out) {
     std::size_t x = s.find('x');
     if (x == std::string::npos) return false;
-    std::uint64_t w = 0, h = 0;
-    if (!parse_u64(s.substr(0, x), w) || !parse_u64(s.substr(x + 1), h)) return false;
-    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-    out = {static_cast<int>(w), static_cast<int>(h)};
+    std::optional<std::uint64_t> w = platform::whole_number(std::string_view(s).substr(0, x));
+    std::optional<std::uint64_t> h = platform::whole_number(std::string_view(s).substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+    out = {static_cast<int>(*w), static_cast<int>(*h)};
     return true;
 }
 
@@ -104,9 +95,9 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (name == "--seed") {
             std::optional<std::string> v = value();
             if (!v) break;
-            std::uint64_t seed = 0;
-            if (!parse_u64(*v, seed))
-                fail("--seed needs a whole number from 0 to 18446744073709551615, got '" + *v +
+            std::optional<std::uint64_t> seed = platform::whole_number(*v);
+            if (!seed)
+                fail("--seed needs " + std::string(platform::kWholeNumberWords) + ", got '" + *v +
                      "'");
             else
                 o.seed = seed;

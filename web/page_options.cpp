@@ -1,7 +1,7 @@
 // Query options of the page.
 #include "web/page_options.h"
 
-#include <charconv>
+#include "platform/sdl/files/whole_number.h"
 
 namespace web {
 
@@ -58,12 +58,9 @@ PageOptions parse_page_options(const std::string& query) {
             o.error = key + " is given more than once; give it once";
         } else if (key == "seed") {
             seen_seed = true;
-            std::uint64_t seed = 0;
-            const char* first = value.data();
-            const char* last = first + value.size();
-            auto [ptr, ec] = std::from_chars(first, last, seed);
-            if (value.empty() || ec != std::errc() || ptr != last)
-                o.error = "seed needs a whole number from 0 to 18446744073709551615, got " +
+            std::optional<std::uint64_t> seed = platform::whole_number(value);
+            if (!seed)
+                o.error = "seed needs " + std::string(platform::kWholeNumberWords) + ", got " +
                           quoted(value);
             else
                 o.seed = seed;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/sdl/files/file_checks.h"
+#include "platform/sdl/files/whole_number.h"
 
 namespace platform {
 
@@ -267,12 +268,7 @@ bool ScriptParser::parse_line(std::string_view raw) {
     std::size_t hash = raw.find('#');
     if (hash != std::string_view::npos && !result_.seed) {
         std::vector<std::string> c = split_words(raw.substr(hash + 1));
-        if (c.size() == 2 && c[0] == "seed" &&
-            c[1].find_first_not_of("0123456789") == std::string::npos) {
-            errno = 0;
-            unsigned long long v = std::strtoull(c[1].c_str(), nullptr, 10);
-            if (errno == 0) result_.seed = v;
-        }
+        if (c.size() == 2 && c[0] == "seed") result_.seed = whole_number(c[1]);
     }
     std::string_view body = raw.substr(0, hash);
     std::vector<std::string> w = split_words(body);

@@ -16,7 +16,8 @@ using engine::Vec2;
 
 // Content -> scene for a node: translate(pos) * rotate(clockwise deg) * scale * translate(-anchor).
 Affine node(Vec2 pos, float deg, float sx, float sy, Vec2 anchor_px) {
-    float r = -deg * std::numbers::pi_v<float> / 180.0f;  // clockwise on screen = negative in y-up space
+    float r =
+        -deg * std::numbers::pi_v<float> / 180.0f;  // clockwise on screen = negative in y-up space
     float c = std::cos(r), s = std::sin(r);
     Affine t{1, 0, 0, 1, pos.x, pos.y};
     Affine rot{c, s, -s, c, 0, 0};
