@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset="${1:-release}"
-scripts/need-packages.sh emscripten ninja-build dpkg-dev xz-utils fonttools fontconfig \
+scripts/need-packages.sh emscripten ninja-build dpkg-dev xz-utils fonttools fontconfig pngquant \
   fonts-dejavu-core nodejs
 # The art: the native asset generator, in the native build of that preset.
 scripts/setup.sh "$preset" >&2

@@ -246,6 +246,19 @@
   } else {
     sound.hidden = false;
     showFullscreen();
+    // A screen that shows the design at 1.5 device pixels a design unit or more draws the 2x
+    // art (the game chooses so from its canvas's pixels): its package's loader runs before the
+    // game's own script, so the game starts with those files, on a phone held sideways too
+    // (it will be turned upright).
+    const w = window.innerWidth, h = window.innerHeight;
+    const design = Math.max(Math.min(w / 768, h / 1024), Math.min(h / 768, w / 1024));
+    const denseArt = design * (window.devicePixelRatio || 1) < 1.5 ? Promise.resolve() :
+      new Promise(function (ok) {
+        const art = document.createElement("script");
+        art.src = "parlour-2x.js";
+        art.onload = art.onerror = function () { ok(); };  // without it: the 1x art
+        document.body.appendChild(art);
+      });
     message.textContent = "parlour: loading";
     laterFiles();
     Module.instantiateWasm = function (imports, receive) {
@@ -256,7 +269,8 @@
     };
     let firstBytes = null;
     Module.getPreloadedPackage = function (name) { return name === "parlour.data" ? firstBytes : null; };
-    first.then(function (bytes) {
+    Promise.all([first, denseArt]).then(function (got) {
+      const bytes = got[0];
       firstBytes = bytes;
       const game = document.createElement("script");
       game.src = "parlour.js";

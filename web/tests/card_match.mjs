@@ -55,11 +55,12 @@ export function differenceFromImage(shot, viewport, cx, cy, scale, file) {
 // Asserts that the middle of the table (design point 384, 512, drawn at scale 1) shows card
 // `card` of `count`, whose images `file(n)` names: close to its own image, and clearly
 // further from every other card's.
-export function assertRevealedCard(assert, shot, viewport, { card, count, file, context }) {
+// `near`: how close its own image must be (a screen of few pixels resamples it more coarsely).
+export function assertRevealedCard(assert, shot, viewport, { card, count, file, context, near = 12 }) {
   const d = [];
   for (let n = 1; n <= count; ++n) d[n] = differenceFromImage(shot, viewport, 384, 512, 1, file(n));
   const about = `${context}, card ${card}: ${d.slice(1).map((v) => v.toFixed(1))}`;
-  assert.ok(d[card] < 12, `the middle shows card ${card} (${about})`);
+  assert.ok(d[card] < near, `the middle shows card ${card} (${about})`);
   for (let n = 1; n <= count; ++n)
     if (n !== card) assert.ok(d[n] > d[card] + 4, `not card ${n} (${about})`);
 }

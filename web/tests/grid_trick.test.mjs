@@ -18,9 +18,20 @@ const cardFile = (n) => `magic_03_card_0${n}.png`;
 const rowOf = (p) => Math.floor((p - 1) / 4) + 1;
 const columnOf = (p) => 4 - ((p - 1) % 4);
 
-test("the grid trick played by touch reveals the card the robot thought of", async () => {
-  const s = await startPage();
+// On a phone at device scales 1, 2 and 3, and on a tablet at 2: the last two show the design at
+// 1.5 device pixels a design unit or more and draw the 2x art, whose package only they load.
+const SCREENS = [
+  { ...PHONE, deviceScaleFactor: 1, dense: false },
+  { ...PHONE, deviceScaleFactor: 2, dense: false },
+  { ...PHONE, deviceScaleFactor: 3, dense: true },
+  { width: 768, height: 1024, deviceScaleFactor: 2, dense: true },
+];
+
+for (const screen of SCREENS)
+test(`the grid trick played by touch reveals the card the robot thought of, ${screen.width} x ${screen.height} at device scale ${screen.deviceScaleFactor}`, async () => {
+  const s = await startPage({ deviceScaleFactor: screen.deviceScaleFactor });
   try {
+    await s.page.setViewport(screen);
     const seed = 1 + Math.floor(Math.random() * 1e6);
     await openGame(s.page, s.base, `?seed=${seed}&log=1`);
     const entered = await goToTrick(s.page, 3);
@@ -39,13 +50,18 @@ test("the grid trick played by touch reveals the card the robot thought of", asy
     const picture = await s.page.screenshot();
     if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/grid-reveal.png`, picture);
     const shot = decodePng(picture);
-    assert.equal(shot.width, PHONE.width * PHONE.deviceScaleFactor, "drawn at the device's pixels");
+    assert.equal(shot.width, screen.width * screen.deviceScaleFactor, "drawn at the device's pixels");
 
-    assertRevealedCard(assert, shot, PHONE, { card, count: 16, file: cardFile, context: `seed ${seed}, place ${position}` });
+    // At device scale 1 the card is 66 pixels wide: its picture's cells are coarser.
+    assertRevealedCard(assert, shot, screen, { card, count: 16, file: cardFile, context: `seed ${seed}, place ${position}`,
+                                               near: screen.deviceScaleFactor === 1 ? 16 : 12 });
     // A tap is one touch, though the browser reports it as a finger and as a mouse press.
     const touchEnds = s.log.slice(first).filter((l) => l.startsWith("row_number[i]->setPosition"));
     assert.equal(touchEnds.length, 4, `one touch-end line a tap: ${touchEnds}`);
     assert.ok((await gameSeconds(s.page)) > t + 2.7);
+    const fetched = await s.page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name));
+    assert.equal(fetched.some((n) => n.endsWith("/parlour-2x.data")), screen.dense,
+                 `the 2x art's package ${screen.dense ? "not " : ""}loaded: ${fetched}`);
   } finally {
     await s.close();
   }

@@ -1,9 +1,10 @@
-// Reads a PNG into RGBA pixels with Node's own zlib: 8-bit greyscale, RGB, grey + alpha and
-// RGBA images, not interlaced (what Chromium's screenshots and the asset generator write).
+// Reads a PNG into RGBA pixels with Node's own zlib: 8-bit greyscale, RGB, palette, grey +
+// alpha and RGBA images, not interlaced (what Chromium's screenshots, the asset generator and
+// the page's quantized art write).
 import { inflateSync } from "node:zlib";
 
 const SIGNATURE = Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]);
-const CHANNELS = { 0: 1, 2: 3, 4: 2, 6: 4 };
+const CHANNELS = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 };
 
 function paeth(a, b, c) {
   const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
@@ -15,6 +16,7 @@ export function decodePng(buffer) {
   if (!buffer.subarray(0, 8).equals(SIGNATURE)) throw new Error("not a PNG file");
   let width = 0, height = 0, depth = 0, colour = 0, interlace = 0;
   const parts = [];
+  let palette = null, transparency = null;
   for (let at = 8; at + 8 <= buffer.length;) {
     const length = buffer.readUInt32BE(at);
     const type = buffer.toString("latin1", at + 4, at + 8);
@@ -24,6 +26,10 @@ export function decodePng(buffer) {
       height = body.readUInt32BE(4);
       [depth, colour] = [body[8], body[9]];
       interlace = body[12];
+    } else if (type === "PLTE") {
+      palette = body;
+    } else if (type === "tRNS") {
+      transparency = body;
     } else if (type === "IDAT") {
       parts.push(body);
     } else if (type === "IEND") {
@@ -32,7 +38,7 @@ export function decodePng(buffer) {
     at += 12 + length;
   }
   const channels = CHANNELS[colour];
-  if (depth !== 8 || !channels || interlace !== 0)
+  if (depth !== 8 || !channels || interlace !== 0 || (colour === 3 && !palette))
     throw new Error(`a PNG of a kind not read here (depth ${depth}, colour ${colour}, interlace ${interlace})`);
   const raw = inflateSync(Buffer.concat(parts));
   const stride = width * channels;
@@ -55,7 +61,9 @@ export function decodePng(buffer) {
   for (let p = 0; p < width * height; ++p) {
     const s = rows.subarray(p * channels, p * channels + channels);
     const [r, g, b, alpha] =
-      channels === 1 ? [s[0], s[0], s[0], 255] : channels === 2 ? [s[0], s[0], s[0], s[1]]
+      colour === 3 ? [palette[s[0] * 3], palette[s[0] * 3 + 1], palette[s[0] * 3 + 2],
+                      transparency && s[0] < transparency.length ? transparency[s[0]] : 255]
+      : channels === 1 ? [s[0], s[0], s[0], 255] : channels === 2 ? [s[0], s[0], s[0], s[1]]
       : channels === 3 ? [s[0], s[1], s[2], 255] : [s[0], s[1], s[2], s[3]];
     data[p * 4] = r;
     data[p * 4 + 1] = g;

@@ -31,8 +31,13 @@ async function missesAll(s, t, x, y, what) {
   assert.deepEqual(said, [], `${what}: the touch at (${x}, ${y}) outside every box did something`);
 }
 
-test("the front screens' buttons are taken inside their boxes and not outside", async () => {
-  const s = await startPage();
+// The boxes are the same in design units whatever the device's scale (and so the art's
+// density: at 3 the page draws the 2x art).
+const SCALES = [1, 2, 3];
+
+for (const scale of SCALES)
+test(`the front screens' buttons are taken inside their boxes and not outside, device scale ${scale}`, async () => {
+  const s = await startPage({ deviceScaleFactor: scale });
   try {
     await openGame(s.page, s.base, "?seed=2&log=1");
     // The loading screen (Play is up from 9 s): its Play box spans x 22..222, y 75..165.
@@ -56,8 +61,9 @@ test("the front screens' buttons are taken inside their boxes and not outside", 
   }
 });
 
-test("the three-row trick's row and restart buttons are taken beside their art", async () => {
-  const s = await startPage();
+for (const scale of SCALES)
+test(`the three-row trick's row and restart buttons are taken beside their art, device scale ${scale}`, async () => {
+  const s = await startPage({ deviceScaleFactor: scale });
   try {
     await openGame(s.page, s.base, "?seed=3&log=1");
     const entered = await goToTrick(s.page, 1);
@@ -76,8 +82,9 @@ test("the three-row trick's row and restart buttons are taken beside their art",
   }
 });
 
-test("the grid trick's row disc and Shuffle are taken beside their art", async () => {
-  const s = await startPage();
+for (const scale of SCALES)
+test(`the grid trick's row disc and Shuffle are taken beside their art, device scale ${scale}`, async () => {
+  const s = await startPage({ deviceScaleFactor: scale });
   try {
     await openGame(s.page, s.base, "?seed=4&log=1");
     const entered = await goToTrick(s.page, 3);
