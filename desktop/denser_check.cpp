@@ -1,4 +1,4 @@
-// Each denser copy read whole and checked, the copies spread over the processors.
+// Each denser copy's size from its header, the copies spread over the processors.
 #include "desktop/denser_check.h"
 
 #include <sys/stat.h>
@@ -31,19 +31,20 @@ std::string copy_problem(const std::string& folder, const Copy& c) {
     const std::string head = platform::read_file_start(platform::join_path(folder, c.one_x), 24);
     const std::optional<engine::Size> one = platform::png_size(platform::as_bytes(head));
     if (!one) return {};
-    std::string bytes;
-    std::string problem = platform::read_whole_file(platform::join_path(folder, c.name), bytes);
-    if (!problem.empty()) return problem;
+    // The header alone: a copy is read whole and checked when it is decoded, and one broken
+    // then is drawn from its 1x file instead (the textures' cache says so), so the start-up
+    // check reads no more than it did without the copies.
+    const std::string copy = platform::read_file_start(platform::join_path(folder, c.name), 24);
+    const std::optional<engine::Size> size = platform::png_size(platform::as_bytes(copy));
+    if (!size) return "not a PNG file";
     const long want_w = static_cast<long>(one->width) * c.density;
     const long want_h = static_cast<long>(one->height) * c.density;
-    if (std::optional<engine::Size> size = platform::png_size(platform::as_bytes(bytes))) {
-        const auto w = static_cast<long>(size->width), h = static_cast<long>(size->height);
-        if (w != want_w || h != want_h)
-            return size_text(w, h) + " pixels, but a " + std::to_string(c.density) +
-                   "x copy of the " + size_text(long(one->width), long(one->height)) +
-                   " image must be exactly " + size_text(want_w, want_h);
-    }
-    return platform::png_problem(platform::as_bytes(bytes), platform::kMaxImageSide);
+    const auto w = static_cast<long>(size->width), h = static_cast<long>(size->height);
+    if (w != want_w || h != want_h)
+        return size_text(w, h) + " pixels, but a " + std::to_string(c.density) + "x copy of the " +
+               size_text(long(one->width), long(one->height)) + " image must be exactly " +
+               size_text(want_w, want_h);
+    return {};
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ bool TextureCache::make_next_ready() {
 
 ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage image) {
     ImageTexture t;
+    // A denser copy that cannot be decoded: the 1x file, which the start-up check read whole.
+    const std::string one_x = join_path(folder_, name);
+    if (!image.surface && density_ > 1 && densities_.image_path(folder_, density_, name) != one_x) {
+        std::fprintf(stderr,
+                     "parlour: the %dx copy of \"%s\" in %s cannot be decoded (%s); it is "
+                     "drawn from its 1x file\n",
+                     density_, name.c_str(), folder_.c_str(), image.error.c_str());
+        image = decode_image(one_x);
+    }
     if (image.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, image.surface.get());
     if (t.texture) {
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);

@@ -50,6 +50,9 @@ class DenserFolder : public ::testing::Test {
         // A folder where a copy should be is no copy.
         std::filesystem::create_directory(folder_ + "/2x/c.png");
         ASSERT_TRUE(platform_test::write_png(folder_ + "/c.png", 4, 4, red));
+        // A copy whose header is right and whose pixels are missing.
+        ASSERT_TRUE(platform_test::write_png(folder_ + "/d.png", 6, 6, red));
+        platform_test::write_file(folder_ + "/2x/d.png", platform_test::png_of_size(12, 12));
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::string folder_;
@@ -84,6 +87,7 @@ TEST_F(DenserFolder, TheTextureCacheFollowsTheScaleAndSpritesKeepTheOneXSize) {
         EXPECT_EQ(textures.image("a.png").width, 20);
         EXPECT_EQ(textures.image("a.png").height, 12);
         EXPECT_EQ(textures.image("b.png").width, 8) << "without a copy, the 1x file";
+        EXPECT_EQ(textures.image("d.png").width, 6) << "a copy that cannot be decoded: the 1x file";
         textures.follow_scale(1.0f);
         EXPECT_EQ(textures.image("a.png").width, 10);
     }
