@@ -32,8 +32,14 @@ FocusRingBands focus_ring_bands(const ViewMapping& mapping, const engine::Rect& 
     FocusRingBands bands;
     const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
     const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
-    bands.box = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     bands.band = std::max(1, static_cast<int>(std::lround(kFocusBandUnits * mapping.scale())));
+    // A box running past the picture's edge is taken in to leave room for both bands there:
+    // the ring shows all four sides.
+    const PixelRect vp = mapping.viewport();
+    const int room = 2 * bands.band;
+    const int left = std::max(x0, vp.x + room), top = std::max(y0, vp.y + room);
+    const int right = std::min(x1, vp.x + vp.w - room), bottom = std::min(y1, vp.y + vp.h - room);
+    bands.box = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     bands.light_outer = grow(bands.box, bands.band);
     bands.dark_outer = grow(bands.box, 2 * bands.band);
     return bands;

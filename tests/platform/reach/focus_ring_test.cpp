@@ -117,6 +117,11 @@ void expect_ring(SDL_Surface* s, const platform::ViewMapping& m, const engine::R
     EXPECT_GT(light, 0) << what;
     EXPECT_GT(dark, 0) << what;
     EXPECT_GT(edge, 0) << what;
+    // All four sides in the picture, the grid's row numbers at its left edge too.
+    const platform::PixelRect vp = m.viewport();
+    EXPECT_TRUE(outer.x >= vp.x && outer.y >= vp.y && outer.x + outer.w <= vp.x + vp.w &&
+                outer.y + outer.h <= vp.y + vp.h)
+        << what << ": the ring runs out of the picture";
 }
 
 struct Screen {
