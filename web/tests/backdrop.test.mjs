@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import { decodePng } from "./png.mjs";
-import { startPage, openGame, waitUntilGameTime, pagePoint } from "./page_harness.mjs";
+import { startPage, openGame, waitUntilGameTime, pagePoint, goToTrick } from "./page_harness.mjs";
 
 const SHAPES = [
   { width: 360, height: 640, deviceScaleFactor: 2 },
@@ -50,6 +50,49 @@ test("outside the design rectangle every shape shows the backdrop, not black", a
         }
       assert.ok(outside > 0, `${name}: the design rectangle leaves bars`);
       assert.equal(black, 0, `${name}: ${black} of ${outside} pixels outside the picture are black`);
+    }
+  } finally {
+    await s.close();
+  }
+});
+
+// Black pixels of the page outside the design rectangle and the page's controls, of those
+// looked at (every other pixel each way).
+async function blackOutside(s, v) {
+  const shot = decodePng(await s.page.screenshot());
+  const controls = await s.page.evaluate(() => {
+    const r = document.getElementById("page-controls").getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+  });
+  const tl = pagePoint(v, 0, 1024), br = pagePoint(v, 768, 0);
+  const r = shot.width / v.width;
+  let outside = 0, black = 0;
+  for (let y = 0; y < shot.height; y += 2)
+    for (let x = 0; x < shot.width; x += 2) {
+      const cx = x / r, cy = y / r;
+      if (cx > tl.x - 1 && cx < br.x + 1 && cy > tl.y - 1 && cy < br.y + 1) continue;
+      if (cx >= controls.left && cx < controls.right && cy >= controls.top && cy < controls.bottom) continue;
+      ++outside;
+      const i = (y * shot.width + x) * 4;
+      if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 8) ++black;
+    }
+  return { outside, black };
+}
+
+// The screens after the loading screen, whose backdrops come in the page's later package.
+test("the main screen, the selection and a trick's table show their backdrops too", async () => {
+  const v = { width: 390, height: 844, deviceScaleFactor: 3 };
+  const s = await startPage();
+  try {
+    await s.page.setViewport(v);
+    await openGame(s.page, s.base, "?seed=1");
+    const shown = [];
+    const entered = await goToTrick(s.page, 3, async (screen) => shown.push([screen, await blackOutside(s, v)]));
+    await waitUntilGameTime(s.page, entered + 7);
+    shown.push(["grid trick", await blackOutside(s, v)]);
+    for (const [screen, { outside, black }] of shown) {
+      assert.ok(outside > 0, `${screen}: the design rectangle leaves bars`);
+      assert.equal(black, 0, `${screen}: ${black} of ${outside} pixels outside the picture are black`);
     }
   } finally {
     await s.close();

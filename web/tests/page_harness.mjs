@@ -110,9 +110,15 @@ export async function tapAt(page, t, x, y) {
 // From the loading screen to a trick: the loading screen's Play, the main screen's Play, and
 // the trick's button on the selection screen (the times of the front screens' own scripts).
 export const TRICK_BUTTON = { 1: [369.02, 600], 2: [369.02, 400], 3: [369.02, 200] };
-export async function goToTrick(page, trick) {
+// `onScreen(name)`, when given, is awaited on the main screen and the selection, each at rest
+// just before its button is tapped.
+export async function goToTrick(page, trick, onScreen = null) {
   await tapAt(page, 9.0, 122, 120);
+  await waitUntilGameTime(page, 11.0);
+  if (onScreen) await onScreen("main screen");
   await tapAt(page, 11.1, 649.56, 564.91);
+  await waitUntilGameTime(page, 13.6);
+  if (onScreen) await onScreen("selection");
   await tapAt(page, 13.7, ...TRICK_BUTTON[trick]);
   return 13.7;
 }

@@ -71,8 +71,10 @@ Backdrops present_backdrops(const HostConfig& config) {
     std::map<std::string, Backdrop> present;
     for (const auto& [image, b] : config.backdrops) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(std::filesystem::path(config.asset_folder) / b.file,
-                                             ec))
+        // A folder that fills while the game runs may bring a backdrop later: it shows once
+        // its file is there (until then the bars stay black).
+        if (config.later_files || std::filesystem::is_regular_file(
+                                      std::filesystem::path(config.asset_folder) / b.file, ec))
             present.emplace(image, b);
     }
     return Backdrops(std::move(present));
