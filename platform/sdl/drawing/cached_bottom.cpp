@@ -1,10 +1,13 @@
-// The frame's bottom run composed in a texture.
+// The frame's still bottom composed in a texture.
 #include "platform/sdl/drawing/cached_bottom.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
-// A run ends at textured triangles (the radial indicator moves on most frames it is seen).
+// Textured triangles stay out (the radial indicator moves on most frames it is seen).
 bool cacheable(const DrawCall& c) {
     return c.index_count == 0;
 }
@@ -19,25 +22,97 @@ void CachedBottom::reset() {
     texture_ = nullptr;
     width_ = height_ = 0;
     composed_.clear();
+    held_.clear();
     last_ = {};
 }
 
-std::size_t CachedBottom::stable_run(const FramePlan& plan) const {
-    if (plan.textures != last_.textures || !(plan.viewport == last_.viewport)) return 0;
-    std::size_t n = 0;
-    while (n < plan.calls.size() && n < last_.calls.size() && cacheable(plan.calls[n]) &&
-           plan.calls[n] == last_.calls[n])
-        ++n;
-    return n;
+namespace {
+
+// The pixels a call may touch: its rectangle (turned about its centre) or its triangles'
+// bounds, within its clip.
+PixelBox touched(const FramePlan& plan, const DrawCall& c) {
+    PixelBox box;
+    if (c.index_count > 0) {
+        float min_x = INFINITY, min_y = INFINITY, max_x = -INFINITY, max_y = -INFINITY;
+        for (int v = c.first_vertex; v < c.first_vertex + c.vertex_count; ++v) {
+            const SDL_FPoint& p = plan.vertices[static_cast<std::size_t>(v)].position;
+            min_x = std::min(min_x, p.x);
+            max_x = std::max(max_x, p.x);
+            min_y = std::min(min_y, p.y);
+            max_y = std::max(max_y, p.y);
+        }
+        box = may_touch(min_x, min_y, max_x, max_y);
+    } else {
+        double rad = c.angle * M_PI / 180.0;
+        float cs = static_cast<float>(std::fabs(std::cos(rad)));
+        float sn = static_cast<float>(std::fabs(std::sin(rad)));
+        float hw = (c.dst.w * cs + c.dst.h * sn) / 2, hh = (c.dst.w * sn + c.dst.h * cs) / 2;
+        float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+        box = may_touch(cx - hw, cy - hh, cx + hw, cy + hh);
+    }
+    return {std::max(box.left, c.clip.x), std::max(box.top, c.clip.y),
+            std::min(box.right, c.clip.x + c.clip.w), std::min(box.bottom, c.clip.y + c.clip.h)};
 }
 
-bool CachedBottom::holds_start_of(const FramePlan& plan) const {
+bool overlap(const PixelBox& a, const PixelBox& b) {
+    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
+}
+
+bool overlaps_any(const std::vector<PixelBox>& boxes, const PixelBox& b) {
+    for (const PixelBox& a : boxes)
+        if (overlap(a, b)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CachedBottom::serves(const FramePlan& plan, std::vector<std::size_t>& held) const {
+    held.clear();
     if (composed_.empty() || !texture_ || composed_textures_ != plan.textures ||
-        !(composed_viewport_ == plan.viewport) || composed_.size() > plan.calls.size())
+        !(composed_viewport_ == plan.viewport))
         return false;
-    for (std::size_t i = 0; i < composed_.size(); ++i)
-        if (!(composed_[i] == plan.calls[i])) return false;
-    return true;
+    // Each composed call found in the frame in its order, with none of the calls between
+    // them that the texture does not hold drawn over it before it.
+    std::vector<PixelBox> others;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < plan.calls.size(); ++i) {
+        const DrawCall& c = plan.calls[i];
+        if (k < composed_.size() && c == composed_[k]) {
+            if (overlaps_any(others, touched(plan, c))) return false;
+            held.push_back(i);
+            ++k;
+        } else {
+            others.push_back(touched(plan, c));
+        }
+    }
+    if (k == composed_.size()) return true;
+    held.clear();
+    return false;
+}
+
+void CachedBottom::still_bottom(const FramePlan& plan, std::vector<std::size_t>& bottom) const {
+    bottom.clear();
+    if (plan.textures != last_.textures || !(plan.viewport == last_.viewport)) return;
+    // Still: a call the frame before made at the same place in its list, counted from the
+    // start or, past the first difference, from the end (calls added or gone in between).
+    const std::size_t n = plan.calls.size(), m = last_.calls.size();
+    std::size_t head = 0;
+    while (head < n && head < m && plan.calls[head] == last_.calls[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < n - head && tail < m - head &&
+           plan.calls[n - 1 - tail] == last_.calls[m - 1 - tail])
+        ++tail;
+    std::vector<PixelBox> others;
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawCall& c = plan.calls[i];
+        const bool still = i < head || i >= n - tail;
+        PixelBox box = touched(plan, c);
+        if (still && cacheable(c) && !overlaps_any(others, box))
+            bottom.push_back(i);
+        else
+            others.push_back(box);
+    }
 }
 
 bool CachedBottom::ready_for(SDL_Renderer* r, const FramePlan&) {

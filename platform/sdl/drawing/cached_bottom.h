@@ -1,9 +1,13 @@
-// The unchanged bottom of a frame kept composed in a texture of its own. Most frames of an
-// animated screen begin with the same calls as the frame before (the opaque background, then
-// curtains, frames and panels that do not move); that run is composed once into a texture the
-// size of the drawable, and each frame draws it as one unblended copy at its exact pixel size,
-// then the calls after it. When any call of the run changes, the texture is composed anew
-// from the run the last two frames share. Composing into the texture and copying it back give
+// The still bottom of a frame kept composed in a texture of its own. Most calls of an animated
+// screen's frame are the same as the frame before (the opaque background, then curtains,
+// titles, frames and panels that do not move); those that overlap none of the changing calls
+// drawn before them may be drawn before those too (calls whose pixels are apart give the same
+// picture in either order), so every such call, wherever it stands in the frame, is composed
+// once into a texture the size of the drawable. Each frame draws the texture as one unblended
+// copy at its exact pixel size, then the calls it does not hold, in their order. While each
+// held call is still in the frame, with nothing it does not hold drawn before it and over it,
+// the texture serves; otherwise (or when more calls stayed still) it is composed anew from
+// the calls still since the frame before. Composing into the texture and copying it back give
 // the same pixels as drawing the calls straight onto the screen (the bottom is black first and
 // opaque throughout, so the texture's alpha stays whole and the copy is pixel for pixel).
 #pragma once
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "platform/sdl/drawing/frame_plan.h"
+#include "platform/sdl/drawing/occlusion.h"
 
 namespace platform {
 
@@ -23,20 +28,25 @@ class CachedBottom {
     CachedBottom(const CachedBottom&) = delete;
     CachedBottom& operator=(const CachedBottom&) = delete;
 
-    // How many of the plan's first calls the texture holds for this frame (composing it anew
-    // when the run changed and a run of at least two calls stayed); 0 when nothing is cached.
-    // `issue` draws calls [first, last) of the plan.
+    // The plan's calls the texture holds for this frame, in order (composing it anew when it
+    // cannot serve and at least two calls stayed still); none when nothing is cached. The copy
+    // is drawn; the caller draws the other calls. `issue` draws the listed calls of the plan.
     template <class Issue>
-    std::size_t draw_bottom(SDL_Renderer* renderer, const FramePlan& plan, const Issue& issue);
+    const std::vector<std::size_t>& draw_bottom(SDL_Renderer* renderer, const FramePlan& plan,
+                                                const Issue& issue);
     // Forgets the texture (a renderer whose output changed, or a cache turned off).
     void reset();
     // Frames drawn with the texture, and times it was composed, so far.
     std::size_t copies() const { return copies_; }
     std::size_t compositions() const { return compositions_; }
+    // The calls the last frame took from the texture (for tests and figures).
+    const std::vector<std::size_t>& held() const { return held_; }
 
   private:
-    std::size_t stable_run(const FramePlan& plan) const;
-    bool holds_start_of(const FramePlan& plan) const;
+    // The calls of the plan the texture holds as composed, or none when it cannot serve.
+    bool serves(const FramePlan& plan, std::vector<std::size_t>& held) const;
+    // The calls still since the frame before that may be drawn first, in order.
+    void still_bottom(const FramePlan& plan, std::vector<std::size_t>& bottom) const;
     bool ready_for(SDL_Renderer* renderer, const FramePlan& plan);
     void copy(SDL_Renderer* renderer) const;
     void keep(const FramePlan& plan);
@@ -47,39 +57,41 @@ class CachedBottom {
     PixelRect composed_viewport_;
     unsigned composed_textures_ = 0;
     FramePlan last_;  // the frame before
+    std::vector<std::size_t> held_, candidate_;
     std::size_t copies_ = 0, compositions_ = 0;
 };
 
 template <class Issue>
-std::size_t CachedBottom::draw_bottom(SDL_Renderer* r, const FramePlan& plan, const Issue& issue) {
-    std::size_t held = 0;
-    if (holds_start_of(plan)) {
-        held = composed_.size();
-    } else {
-        std::size_t run = stable_run(plan);
-        if (run >= 2 && ready_for(r, plan)) {
-            // Composed as the screen is drawn: black, then the run, each call in its clip (the
-            // design rectangle, or a bar for a backdrop).
-            SDL_SetRenderTarget(r, texture_);
-            SDL_RenderSetClipRect(r, nullptr);
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            issue(0, run);
-            SDL_RenderSetClipRect(r, nullptr);
-            SDL_SetRenderTarget(r, nullptr);
-            composed_.assign(plan.calls.begin(), plan.calls.begin() + static_cast<long>(run));
-            composed_viewport_ = plan.viewport;
-            composed_textures_ = plan.textures;
-            ++compositions_;
-            held = run;
-        }
+const std::vector<std::size_t>& CachedBottom::draw_bottom(SDL_Renderer* r, const FramePlan& plan,
+                                                          const Issue& issue) {
+    bool served = serves(plan, held_);
+    still_bottom(plan, candidate_);
+    if ((!served || candidate_.size() > held_.size()) && candidate_.size() >= 2 &&
+        ready_for(r, plan)) {
+        // Composed as the screen is drawn: black, then the calls, each in its clip (the
+        // design rectangle, or a bar for a backdrop).
+        SDL_SetRenderTarget(r, texture_);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        issue(candidate_);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderTarget(r, nullptr);
+        composed_.clear();
+        for (std::size_t i : candidate_) composed_.push_back(plan.calls[i]);
+        composed_viewport_ = plan.viewport;
+        composed_textures_ = plan.textures;
+        ++compositions_;
+        held_ = candidate_;
+        served = true;
     }
-    if (held > 0) {
+    if (!served) held_.clear();
+    if (!held_.empty()) {
         copy(r);
         ++copies_;
     }
     keep(plan);
-    return held;
+    return held_;
 }
 
 }  // namespace platform

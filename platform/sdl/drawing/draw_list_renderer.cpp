@@ -191,9 +191,9 @@ void DrawListRenderer::plan(TextureCache& textures, const engine::Affine& to_pix
     }
 }
 
-void DrawListRenderer::issue(SDL_Renderer* r, std::size_t first, std::size_t last) const {
+void DrawListRenderer::issue(SDL_Renderer* r, const std::vector<std::size_t>& which) const {
     SDL_Rect clip{};
-    for (std::size_t i = first; i < last && i < plan_.calls.size(); ++i) {
+    for (std::size_t i : which) {
         const DrawCall& c = plan_.calls[i];
         if (!(clip == c.clip)) {
             clip = c.clip;
@@ -236,15 +236,25 @@ void DrawListRenderer::set_cache_bottom(bool on) {
 void DrawListRenderer::issue_frame(SDL_Renderer* r) {
     SDL_RenderSetClipRect(r, nullptr);
     const PixelRect& vp = plan_.viewport;
-    std::size_t from = 0;
+    static const std::vector<std::size_t> none;
+    const std::vector<std::size_t>* held = &none;
     if (cache_bottom_ && vp.w > 0 && vp.h > 0)
-        from = bottom_.draw_bottom(r, plan_, [&](std::size_t a, std::size_t b) { issue(r, a, b); });
-    if (from == 0) {
+        held = &bottom_.draw_bottom(
+            r, plan_, [&](const std::vector<std::size_t>& which) { issue(r, which); });
+    if (held->empty()) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
     if (vp.w <= 0 || vp.h <= 0) return;
-    issue(r, from, plan_.calls.size());
+    // The calls the cached bottom does not hold, in their order.
+    rest_.clear();
+    for (std::size_t i = 0, k = 0; i < plan_.calls.size(); ++i) {
+        if (k < held->size() && (*held)[k] == i)
+            ++k;
+        else
+            rest_.push_back(i);
+    }
+    issue(r, rest_);
     SDL_RenderSetClipRect(r, nullptr);
 }
 

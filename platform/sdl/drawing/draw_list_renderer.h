@@ -50,8 +50,9 @@ class DrawListRenderer {
     // without drawing anything.
     void plan_frame(TextureCache& textures, const ViewMapping& mapping,
                     const std::vector<engine::DrawItem>& items);
-    // Makes the planned calls: clears the drawable to black and draws the plan; the run of
-    // first calls that stayed as they were comes from the cached bottom when that is on.
+    // Makes the planned calls: clears the drawable to black and draws the plan; the calls
+    // that stayed as they were, apart from those that changed, come from the cached bottom
+    // when that is on.
     void issue_frame(SDL_Renderer* renderer);
     // The cached bottom (cached_bottom.h), on unless turned off.
     void set_cache_bottom(bool on);
@@ -79,7 +80,7 @@ class DrawListRenderer {
     void plan(TextureCache& textures, const engine::Affine& to_pixel,
               const std::vector<engine::DrawItem>& items, const SDL_Rect& clip,
               const std::vector<SDL_Rect>& bars);
-    void issue(SDL_Renderer* renderer, std::size_t first, std::size_t last) const;
+    void issue(SDL_Renderer* renderer, const std::vector<std::size_t>& which) const;
 
     Backdrops backdrops_;
     std::vector<Prepared> prepared_;
@@ -87,6 +88,7 @@ class DrawListRenderer {
     int skipped_ = 0;
     FramePlan plan_;
     CachedBottom bottom_;
+    std::vector<std::size_t> rest_;  // the calls drawn after the cached bottom
     bool cache_bottom_ = true;
 };
 

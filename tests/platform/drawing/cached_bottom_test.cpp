@@ -1,9 +1,9 @@
-// The cached bottom keeps the pictures: the front screens and a trick played frame by frame,
-// each frame drawn twice on SDL's software renderer, with the bottom run cached and without;
-// (in a window of the design's shape, and in a wider one with bars and backdrops): every
-// compared frame lies within one level a channel of the uncached one, a frame whose
-// bottom was not taken from the cache is byte for byte the same, and the cache does serve
-// most frames.
+// The cached bottom keeps the pictures: the front screens and each trick played frame by
+// frame, each frame drawn twice on SDL's software renderer, with the still bottom cached and
+// without (in a window of the design's shape, and in wider ones with bars and backdrops):
+// every compared frame is byte for byte the uncached one, the cache serves most frames, and
+// it holds still calls drawn after changing ones (the selection's title above its sliding
+// buttons) as well as the run at the bottom.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -79,16 +79,16 @@ TEST(CachedBottom, EveryFrameKeepsItsPictureAndMostComeFromTheCache) {
         double end;
         int width, height;
     };
-    // The front screens to the trick selection; and on into trick 1's deal, in a wider window
-    // (bars, with their backdrops, on both sides).
+    // The front screens to the trick selection; and on into each trick's first seconds, in
+    // wider windows (bars, with their backdrops, on both sides).
+    const engine::Vec2 play{122, 120}, main_play{649.56f, 564.91f};
     const Run runs[] = {
-        {1, {{10.1, {122, 120}}, {12.2, {700, 565}}}, 15, 768, 1024},
-        {11,
-         {{9.0, {122, 120}}, {11.1, {649.56f, 564.91f}}, {13.7, {369.02f, 600}}},
-         18,
-         1000,
-         1024},
+        {1, {{10.1, play}, {12.2, {700, 565}}}, 15, 768, 1024},
+        {11, {{9.0, play}, {11.1, main_play}, {13.7, {369.02f, 600}}}, 20, 1000, 1024},
+        {7, {{9.0, play}, {11.1, main_play}, {13.7, {369.02f, 400}}}, 20, 900, 1024},
+        {42, {{9.0, play}, {11.1, main_play}, {13.7, {369.02f, 200}}}, 20, 768, 1024},
     };
+    int past_changing = 0;  // frames whose cached calls did not all come first
     for (const Run& run : runs) {
         parlour::testing::Harness h(run.seed);
         h.run(parlour::lodingscreen::createScene());
@@ -96,7 +96,7 @@ TEST(CachedBottom, EveryFrameKeepsItsPictureAndMostComeFromTheCache) {
             whole(folder, &text, run.width, run.height);
         whole.drawer.set_cache_bottom(false);
         std::size_t next = 0;
-        int compared = 0, from_cache = 0, worst = 0;
+        int compared = 0, from_cache = 0;
         for (int f = 0; f < static_cast<int>(run.end * 60); ++f) {
             if (next < run.taps.size() && f / 60.0 >= run.taps[next].at)
                 h.tap(run.taps[next++].point);
@@ -107,21 +107,25 @@ TEST(CachedBottom, EveryFrameKeepsItsPictureAndMostComeFromTheCache) {
             cached.draw(items);
             bool used = cached.drawer.cached_bottom().copies() != copies;
             from_cache += used;
+            const std::vector<std::size_t>& held = cached.drawer.cached_bottom().held();
+            for (std::size_t k = 0; k < held.size(); ++k)
+                if (held[k] != k) {
+                    ++past_changing;
+                    break;
+                }
             if (f % 3 != 0 && !used) continue;
             whole.draw(items);
             ++compared;
-            int d = largest_difference(cached.surface, whole.surface);
-            worst = std::max(worst, d);
-            ASSERT_LE(d, 1) << "seed " << run.seed << ", frame " << f;
-            if (!used) {
-                ASSERT_TRUE(same_bytes(cached.surface, whole.surface)) << "frame " << f;
-            }
+            ASSERT_TRUE(same_bytes(cached.surface, whole.surface))
+                << "seed " << run.seed << ", frame " << f << ": off by up to "
+                << largest_difference(cached.surface, whole.surface);
         }
-        std::printf("seed %llu: %d frames compared, %d of %d drawn from the cache, worst %d\n",
+        std::printf("seed %llu: %d frames compared, %d of %d drawn from the cache\n",
                     static_cast<unsigned long long>(run.seed), compared, from_cache,
-                    static_cast<int>(run.end * 60), worst);
+                    static_cast<int>(run.end * 60));
         EXPECT_GT(from_cache, static_cast<int>(run.end * 60) / 2) << "the cache served few frames";
     }
+    EXPECT_GT(past_changing, 0) << "no still call drawn after a changing one was cached";
 }
 
 }  // namespace
