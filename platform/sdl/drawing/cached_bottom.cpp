@@ -7,6 +7,7 @@
 namespace platform {
 
 namespace {
+constexpr int kSteadyFrames = 8;
 // Textured triangles stay out (the radial indicator moves on most frames it is seen).
 bool cacheable(const DrawCall& c) {
     return c.index_count == 0;
@@ -23,6 +24,8 @@ void CachedBottom::reset() {
     width_ = height_ = 0;
     composed_.clear();
     held_.clear();
+    last_candidate_.clear();
+    steady_frames_ = 0;
     last_ = {};
 }
 
@@ -113,6 +116,16 @@ void CachedBottom::still_bottom(const FramePlan& plan, std::vector<std::size_t>&
         else
             others.push_back(box);
     }
+}
+
+bool CachedBottom::count_steady(const FramePlan& plan) {
+    bool same = candidate_.size() == last_candidate_.size();
+    for (std::size_t k = 0; same && k < candidate_.size(); ++k)
+        same = plan.calls[candidate_[k]] == last_candidate_[k];
+    steady_frames_ = same ? steady_frames_ + 1 : 0;
+    last_candidate_.clear();
+    for (std::size_t i : candidate_) last_candidate_.push_back(plan.calls[i]);
+    return steady_frames_ >= kSteadyFrames;
 }
 
 bool CachedBottom::ready_for(SDL_Renderer* r, const FramePlan&) {

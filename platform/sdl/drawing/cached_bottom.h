@@ -48,6 +48,8 @@ class CachedBottom {
     // The calls still since the frame before that may be drawn first, in order.
     void still_bottom(const FramePlan& plan, std::vector<std::size_t>& bottom) const;
     bool ready_for(SDL_Renderer* renderer, const FramePlan& plan);
+    // Whether the calls still now have been the same for kSteadyFrames frames.
+    bool count_steady(const FramePlan& plan);
     void copy(SDL_Renderer* renderer) const;
     void keep(const FramePlan& plan);
 
@@ -58,6 +60,8 @@ class CachedBottom {
     unsigned composed_textures_ = 0;
     FramePlan last_;  // the frame before
     std::vector<std::size_t> held_, candidate_;
+    std::vector<DrawCall> last_candidate_;  // the calls still the frame before
+    int steady_frames_ = 0;
     std::size_t copies_ = 0, compositions_ = 0;
 };
 
@@ -66,7 +70,10 @@ const std::vector<std::size_t>& CachedBottom::draw_bottom(SDL_Renderer* r, const
                                                           const Issue& issue) {
     bool served = serves(plan, held_);
     still_bottom(plan, candidate_);
-    if ((!served || candidate_.size() > held_.size()) && candidate_.size() >= 2 &&
+    // A texture that serves is composed again for more calls only once they have stayed still
+    // a while (a slow movement holds still on some frames and moves on the next).
+    const bool steady = count_steady(plan);
+    if ((!served || (candidate_.size() > held_.size() && steady)) && candidate_.size() >= 2 &&
         ready_for(r, plan)) {
         // Composed as the screen is drawn: black, then the calls, each in its clip (the
         // design rectangle, or a bar for a backdrop).
