@@ -10,8 +10,10 @@
 //     against a minimal SDL2 program that opens a window, shows one image and ends
 //     (`bench_anchor first-image`), with the machine's own sound and with SDL's dummy driver.
 // Ratios are medians over repetitions, with their spread (min and max).
-// Usage: bench_window_frames [REPETITIONS [busiest|still|changes]]   (needs a display; run it
-// in a Release build; a part named: that part alone, no cold start)
+// Usage: bench_window_frames [REPETITIONS [busiest|still|changes|all [default]]]   (needs a
+// display; run it in a Release build; a part named: that part alone, no cold start; "all":
+// every part, no cold start; "default": the window at the size the game opens it at when none
+// is given, in place of 768 x 1024)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -26,6 +28,7 @@
 #include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -410,13 +413,19 @@ double run_seconds(const std::vector<std::string>& args) {
     return wall_seconds() - w0;
 }
 
+// The window's size for every part: 768 x 1024, or (empty) the game's own default.
+std::optional<platform::WindowSize> bench_size = platform::WindowSize{768, 1024};
+
 void cold_start(const std::string& assets, int reps, const char* sound) {
     std::string script = "/tmp/parlour_bench_first_frame.txt";
     if (FILE* f = std::fopen(script.c_str(), "w")) {
         std::fputs("at 0 quit\n", f);  // the first frame is drawn and shown, then the end
         std::fclose(f);
     }
-    std::vector<std::string> game = {PARLOUR_BINARY, "--size", "768x1024", "--script", script};
+    std::vector<std::string> game = {PARLOUR_BINARY, "--script", script};
+    if (bench_size)
+        game.insert(game.begin() + 1, {"--size", std::to_string(bench_size->width) + "x" +
+                                              std::to_string(bench_size->height)});
     std::vector<std::string> minimal = {PARLOUR_ANCHOR, "first-image",
                                         assets + "/loading_screen_bg.png"};
     run_seconds(game);
@@ -446,6 +455,7 @@ int main(int argc, char** argv) {
     // The machine's own sound for the first cold start (the game opens its device after the
     // first frame; the plain program has none); then SDL's dummy driver, as for the rest.
     std::string assets = PARLOUR_ASSET_DIR;
+    if (argc > 3 && std::string(argv[3]) == "default") bench_size.reset();
     const char* own = std::getenv("SDL_AUDIODRIVER");
     if (argc <= 2) {
         cold_start(assets, reps, own ? own : "the machine's own");
@@ -461,15 +471,16 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     std::string error;
     auto window =
-        platform::GameWindow::open({"parlour bench", {768, 1024}, {{768, 1024}}, false}, error);
+        platform::GameWindow::open({"parlour bench", {768, 1024}, bench_size, false}, error);
     if (!window) {
         std::fprintf(stderr, "bench_window_frames: %s\n", error.c_str());
         return 1;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(window->renderer(), &info);
-    std::printf("renderer: %s%s, window 768 x 1024\n", info.name,
-                window->vsync() ? " with vsync" : "");
+    engine::Size points = window->window_points();
+    std::printf("renderer: %s%s, window %.0f x %.0f\n", info.name,
+                window->vsync() ? " with vsync" : "", points.width, points.height);
     SDL_Texture* picture =
         IMG_LoadTexture(window->renderer(), (assets + "/loading_screen_bg.png").c_str());
     if (!picture) {
@@ -477,7 +488,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // A second argument names one part: "busiest", "still" or "changes".
-    std::string only = argc > 2 ? argv[2] : "";
+    std::string only = argc > 2 && std::string(argv[2]) != "all" ? argv[2] : "";
     if (only.empty() || only == "busiest") busiest_moments(*window, assets, reps, picture);
     if (only.empty() || only == "still") still_screens(*window, assets, reps, picture);
     if (only.empty() || only == "changes") scene_changes(*window, assets, reps);

@@ -182,8 +182,12 @@ async function browserMainScreen(base) {
 // ran and the WebGL calls the page made meanwhile. The floors (bench/page/): a static page with
 // one full-screen canvas, and the same canvas cleared every animation frame.
 const STILL_RUNS = Number(process.env.PARLOUR_BENCH_STILL_RUNS || 3);
+// Every row is measured at the same age of its page (a page's first seconds cost the browser
+// more, whatever it shows): once it has reached its moment, it waits until this many seconds
+// after its navigation began.
+const STILL_AGE = Number(process.env.PARLOUR_BENCH_STILL_AGE || 30);
 async function stillShare(url, reach) {
-  const shares = [], frames = [], gl = [];
+  const shares = [], frames = [], gl = [], ages = [];
   for (let i = 0; i < STILL_RUNS; ++i) {
     const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 1 } });
     const page = browser.page;
@@ -191,6 +195,9 @@ async function stillShare(url, reach) {
     await page.goto(url);
     await reach(page);
     await sleep(1000);
+    const age = await page.evaluate(() => performance.now() / 1000);
+    if (age < STILL_AGE) await sleep((STILL_AGE - age) * 1000);
+    ages.push(await page.evaluate(() => performance.now() / 1000));
     const count = () => page.evaluate(() => ({
       frames: window.parlour ? window.parlour.frames() : 0, gl: window.__glCalls }));
     const c0 = treeCpu(browser.pid), k0 = await count(), w0 = Date.now();
@@ -201,7 +208,7 @@ async function stillShare(url, reach) {
     gl.push((k1.gl - k0.gl) / ((w1 - w0) / 1000));
     await browser.close();
   }
-  return { share: stats(shares), frames: stats(frames), gl: stats(gl) };
+  return { share: stats(shares), frames: stats(frames), gl: stats(gl), age: stats(ages) };
 }
 async function stillScreens(base) {
   const anchors = await serve({ root: join(repoRoot, "bench", "page"), host: "127.0.0.1", port: 0, log: false });
@@ -228,13 +235,14 @@ async function stillScreens(base) {
       await gameAt(25.0)(page);
     }],
   ];
-  console.log(`== still screens at ${VIEW.width} x ${VIEW.height}: % of a core over 5 s, all Chromium processes (${STILL_RUNS} runs each)`);
+  console.log(`== still screens at ${VIEW.width} x ${VIEW.height}: % of a core over 5 s, all Chromium processes (${STILL_RUNS} runs each), each page ${STILL_AGE} s old or more`);
   let floor = 0;
   for (const [name, url, reach] of rows) {
     const r = await stillShare(url, reach);
     if (!floor) floor = r.share.median;
     console.log(`  ${name.padEnd(50)} ${show(r.share, "%", 2)}; ${(r.share.median / floor).toFixed(2)} x the floor; ` +
-                `WebGL calls a second ${r.gl.median.toFixed(1)}; game frames ${r.frames.median}`);
+                `WebGL calls a second ${r.gl.median.toFixed(1)}; game frames ${r.frames.median}; ` +
+                `page age ${r.age.median.toFixed(1)} s`);
   }
   anchors.close();
 }
