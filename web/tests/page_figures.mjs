@@ -114,7 +114,10 @@ async function firstFrames() {
   symlinkSync(join(repoRoot, "bench", "page", "static.html"), join(root, "bench-static.html"));
   const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
   const base = `http://127.0.0.1:${server.address().port}`;
-  console.log(`== load to first frame against the static page's first paint (${RUNS} pairs, a fresh browser for each page)`);
+  // At a phone's 3 device pixels a CSS pixel the page takes its denser art before it starts;
+  // PARLOUR_BENCH_FIRST_FRAME_SCALE=1 measures a screen that shows the 1x art.
+  const SCALE = Number(process.env.PARLOUR_BENCH_FIRST_FRAME_SCALE || 3);
+  console.log(`== load to first frame against the static page's first paint (${RUNS} pairs, a fresh browser for each page, device scale ${SCALE})`);
   const game = [], floor = [], ratios = [];
   const drawn = {
     game: `${base}/parlour.html`,
@@ -133,7 +136,7 @@ async function firstFrames() {
   for (let i = 0; i < RUNS; ++i) {
     const t = {};
     for (const which of i % 2 ? ["floor", "game"] : ["game", "floor"]) {
-      const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 3 } });
+      const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: SCALE } });
       await browser.page.addInitScript(watch);
       await browser.page.goto(drawn[which]);
       await browser.page.waitForFunction(() => window.firstDrawnAt !== undefined, null, { timeout: 30000 });
