@@ -35,13 +35,13 @@
 #include "anchor_loops.h"
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
+#include "desktop/stderr_services.h"
 #include "platform/sdl/drawing/ahead_of_need.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/host/game_window.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/random_sources.h"
-#include "platform/sdl/host/stderr_services.h"
 #include "platform/sdl/host/window_loop.h"
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/scripts/input_script.h"
@@ -180,8 +180,8 @@ class Game {
     platform::FileImageSizes images_;
     platform::TtfText text_;
     platform::SilentAudio audio_;
-    platform::StderrHostMessages host_;
-    platform::StderrLog log_{false};
+    desktop::StderrHostMessages host_;
+    desktop::StderrLog log_{false};
     platform::SeededRandom random_;
     std::unique_ptr<parlour::GameApp> app_;
     std::unique_ptr<platform::ImagePreloader> preloader_;

@@ -22,9 +22,9 @@
 #include "desktop/more_opens_tricks.h"
 #include "desktop/options.h"
 #include "desktop/output_check.h"
+#include "desktop/stderr_services.h"
 #include "platform/sdl/host/game_host.h"
 #include "platform/sdl/host/random_sources.h"
-#include "platform/sdl/host/stderr_services.h"
 #include "platform/sdl/scripts/input_script.h"
 
 int main(int argc, char** argv) {
@@ -108,13 +108,13 @@ int main(int argc, char** argv) {
     config.record_path = o.record.value_or("");
     config.seed = seed.value_or(0);
 
-    platform::StderrHostMessages host;
+    desktop::StderrHostMessages host;
     // In a window, More opens how the tricks work in the user's browser; headless runs only
     // print the messages.
     if (!o.headless)
         host.set_handler(
             desktop::more_opens_tricks(desktop::tricks_page_path(), desktop::browser_opener()));
-    platform::StderrLog log(o.log);
+    desktop::StderrLog log(o.log);
     return platform::run_game(
         std::move(config),
         [](engine::Services s) -> std::unique_ptr<engine::Application> {

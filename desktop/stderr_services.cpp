@@ -1,9 +1,9 @@
 // stderr host messages and debug log.
-#include "platform/sdl/host/stderr_services.h"
+#include "desktop/stderr_services.h"
 
 #include <cstdio>
 
-namespace platform {
+namespace desktop {
 
 StderrHostMessages::StderrHostMessages()
     : handler_([](const std::string& text) {
@@ -19,4 +19,4 @@ void StderrLog::write(const std::string& line) {
     if (enabled_) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-}  // namespace platform
+}  // namespace desktop

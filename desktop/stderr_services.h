@@ -8,7 +8,7 @@
 
 #include "engine/services.h"
 
-namespace platform {
+namespace desktop {
 
 class StderrHostMessages : public engine::HostMessages {
   public:
@@ -31,4 +31,4 @@ class StderrLog : public engine::DebugLog {
     bool enabled_ = false;
 };
 
-}  // namespace platform
+}  // namespace desktop

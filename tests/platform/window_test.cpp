@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/stderr_services.h"
 #include "engine/action.h"
 #include "engine/application.h"
 #include "engine/layer.h"
@@ -32,7 +33,6 @@
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/random_sources.h"
 #include "platform/sdl/host/sanitizer_support.h"
-#include "platform/sdl/host/stderr_services.h"
 #include "platform/sdl/host/window_loop.h"
 #include "platform/sdl/scripts/input_recorder.h"
 #include "platform/sdl/sound/mixer_audio.h"
@@ -188,8 +188,8 @@ class RealWindow : public ::testing::Test {
     std::unique_ptr<platform::FileImageSizes> images_;
     platform::TtfText text_;
     platform::SilentAudio audio_;
-    platform::StderrHostMessages host_;
-    platform::StderrLog log_{false};
+    desktop::StderrHostMessages host_;
+    desktop::StderrLog log_{false};
     platform::SeededRandom random_{1};
     std::unique_ptr<ProbeApp> app_;
     std::unique_ptr<platform::GameWindow> window_;
@@ -406,8 +406,8 @@ TEST(RealWindowHost, ARefusedAssetFolderEndsTheRunWhileTheWindowIsOpenBeforeAnyF
         window_was_open = !run("xdotool search --sync --name '^" + title + "$'").empty();
         return std::string("the asset folder " + folder + " is incomplete:\n  missing: \"x\"");
     };
-    platform::StderrHostMessages host;
-    platform::StderrLog log(false);
+    desktop::StderrHostMessages host;
+    desktop::StderrLog log(false);
     platform::SeededRandom random(1);
     int code = platform::run_game(
         std::move(config),

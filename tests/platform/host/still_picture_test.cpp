@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/stderr_services.h"
 #include "engine/action.h"
 #include "engine/application.h"
 #include "engine/layer.h"
@@ -22,7 +23,6 @@
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/random_sources.h"
 #include "platform/sdl/host/sanitizer_support.h"
-#include "platform/sdl/host/stderr_services.h"
 #include "platform/sdl/host/window_loop.h"
 #include "platform/sdl/sound/mixer_audio.h"
 #include "platform/sdl/text/ttf_text.h"
@@ -96,8 +96,8 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         platform::FileImageSizes images(folder);
         platform::TtfText text;
         platform::SilentAudio audio;
-        platform::StderrHostMessages host;
-        platform::StderrLog log{false};
+        desktop::StderrHostMessages host;
+        desktop::StderrLog log{false};
         platform::SeededRandom random{1};
         OutOfSightApp app(engine::Services{&images, &text, &audio, &host, &log, &random});
         app.application_did_finish_launching();

@@ -18,9 +18,9 @@
 
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
+#include "desktop/stderr_services.h"
 #include "platform/sdl/host/game_host.h"
 #include "platform/sdl/host/random_sources.h"
-#include "platform/sdl/host/stderr_services.h"
 #include "tests/platform/fixture_assets.h"
 
 namespace {
@@ -184,7 +184,7 @@ void play_grid_trick(int width, int height, std::uint64_t seed, int position) {
         }
         SDL_RemoveTimer(waker);
     };
-    platform::StderrHostMessages host;
+    desktop::StderrHostMessages host;
     host.set_handler([](const std::string&) {});
     platform::SeededRandom random(seed);
     const int code = platform::run_game(
