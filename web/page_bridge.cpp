@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace web {
 
@@ -27,11 +28,22 @@ EM_JS(void, js_game_ended, (), {
     if (typeof hook === "function") hook();
 });
 
-EM_JS(char*, js_query, (), {
-    const q = location.search.startsWith("?") ? location.search.substring(1) : "";
-    const size = lengthBytesUTF8(q) + 1;
+// The address's query as the browser's URLSearchParams decodes it: pair `index`'s key
+// (part 0) or value (part 1). A value may hold any character, "\0" among them, so its length
+// in UTF-8 is asked for on its own rather than found by its end.
+EM_JS(int, js_query_pairs, (), { return [...new URLSearchParams(location.search)].length; });
+
+EM_JS(int, js_query_part_length, (int index, int part), {
+    const pair = [...new URLSearchParams(location.search)][index];
+    return pair ? lengthBytesUTF8(pair[part]) : 0;
+});
+
+EM_JS(char*, js_query_part, (int index, int part), {
+    const pair = [...new URLSearchParams(location.search)][index];
+    const t = pair ? pair[part] : "";
+    const size = lengthBytesUTF8(t) + 1;
     const out = _malloc(size);
-    stringToUTF8(q, out, size);
+    stringToUTF8(t, out, size);
     return out;
 });
 
@@ -77,8 +89,20 @@ std::string page_title() {
     return taken(js_title());
 }
 
-std::string page_query() {
-    return taken(js_query());
+QueryPairs page_query() {
+    QueryPairs pairs;
+    const int n = js_query_pairs();
+    for (int i = 0; i < n; ++i) {
+        std::string part[2];
+        for (int k = 0; k < 2; ++k) {
+            const auto length = static_cast<std::size_t>(js_query_part_length(i, k));
+            char* text = js_query_part(i, k);
+            if (text) part[k].assign(text, length);
+            std::free(text);
+        }
+        pairs.emplace_back(std::move(part[0]), std::move(part[1]));
+    }
+    return pairs;
 }
 
 void show_page_message(const std::string& text) {

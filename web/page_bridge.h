@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/services.h"
+#include "web/page_options.h"
 
 namespace web {
 
@@ -30,8 +31,8 @@ class ConsoleLog : public engine::DebugLog {
 void tell_page_game_ended();
 // The page's own title (its <title>): the game's view takes it, so the tab keeps it.
 std::string page_title();
-// The page's address's query without its "?".
-std::string page_query();
+// The page's address's query, each key and value decoded by the browser (URLSearchParams).
+QueryPairs page_query();
 // Shows a message in the page in place of the game (a bad address, a failed start).
 void show_page_message(const std::string& text);
 

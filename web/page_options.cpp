@@ -7,30 +7,6 @@ namespace web {
 
 namespace {
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Form decoding of one key or value: "+" is a space, "%41" is "A".
-std::string decode(const std::string& s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() && hex_digit(s[i + 1]) >= 0 &&
-                   hex_digit(s[i + 2]) >= 0) {
-            out += static_cast<char>(hex_digit(s[i + 1]) * 16 + hex_digit(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // The first 40 characters of a value, printable, for a message.
 std::string quoted(const std::string& v) {
     std::string out;
@@ -40,20 +16,12 @@ std::string quoted(const std::string& v) {
 
 }  // namespace
 
-PageOptions parse_page_options(const std::string& query) {
+PageOptions parse_page_options(const QueryPairs& query) {
     PageOptions o;
     bool seen_seed = false;
     bool seen_log = false;
-    std::size_t start = 0;
-    while (start <= query.size() && o.error.empty()) {
-        std::size_t end = query.find('&', start);
-        if (end == std::string::npos) end = query.size();
-        std::string pair = query.substr(start, end - start);
-        start = end + 1;
-        if (pair.empty()) continue;
-        std::size_t eq = pair.find('=');
-        std::string key = decode(pair.substr(0, eq));
-        std::string value = eq == std::string::npos ? "" : decode(pair.substr(eq + 1));
+    for (const auto& [key, value] : query) {
+        if (!o.error.empty()) break;
         if ((key == "seed" && seen_seed) || (key == "log" && seen_log)) {
             o.error = key + " is given more than once; give it once";
         } else if (key == "seed") {

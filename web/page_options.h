@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace web {
 
@@ -17,7 +19,10 @@ struct PageOptions {
         error;  // the one message for a bad query (then nothing else is set); empty when good
 };
 
-// `query`: the address's query without its "?", e.g. "seed=7&log=1".
-PageOptions parse_page_options(const std::string& query);
+// The address's query as key and value pairs, in order, already decoded (by the browser's
+// URLSearchParams: "seed=%37&log" is {"seed", "7"}, {"log", ""}).
+using QueryPairs = std::vector<std::pair<std::string, std::string>>;
+
+PageOptions parse_page_options(const QueryPairs& query);
 
 }  // namespace web

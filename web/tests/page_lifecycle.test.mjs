@@ -124,11 +124,20 @@ test("the back key on the main screen ends the game and leaves the page", async 
 
 test("a bad option in the address gives one clear message and starts nothing", async () => {
   const s = await startPage();
+  // The address as typed, decoded by the browser: an encoded key is the key, "+" a space.
+  const cases = [
+    ["?seed=seven", "parlour: seed needs a whole number from 0 to 18446744073709551615, got 'seven'"],
+    ["?seed=4%00", "parlour: seed needs a whole number from 0 to 18446744073709551615, got '4?'"],
+    ["?ref=%ZZ%&seed=%31+", "parlour: seed needs a whole number from 0 to 18446744073709551615, got '1 '"],
+    ["?s%65ed=4&utm_source=x&seed=5", "parlour: seed is given more than once; give it once"],
+  ];
   try {
-    await s.page.goto(`${s.base}/parlour.html?seed=seven`);
-    await s.page.waitForFunction(() => document.getElementById("message").textContent.includes("seed"));
-    const shown = await s.page.evaluate(() => document.getElementById("message").textContent);
-    assert.equal(shown, "parlour: seed needs a whole number from 0 to 18446744073709551615, got 'seven'");
+    for (const [query, message] of cases) {
+      await s.page.goto(`${s.base}/parlour.html${query}`);
+      await s.page.waitForFunction(() => document.getElementById("message").textContent.includes("seed"));
+      const shown = await s.page.evaluate(() => document.getElementById("message").textContent);
+      assert.equal(shown, message, query);
+    }
     await sleep(500);
     assert.equal(await s.page.evaluate(() => window.parlour.frames()), -1, "no frame loop");
   } finally {
