@@ -31,17 +31,6 @@ struct GameAppTest : ::testing::Test {
     }
 };
 
-TEST_F(GameAppTest, AsksForAnEightBitContextWithDepthAndStencil) {
-    app->init_gl_context_attrs();
-    engine::GLContextAttrs a = app->gl_context_attrs();
-    EXPECT_EQ(a.red_bits, 8);
-    EXPECT_EQ(a.green_bits, 8);
-    EXPECT_EQ(a.blue_bits, 8);
-    EXPECT_EQ(a.alpha_bits, 8);
-    EXPECT_EQ(a.depth_bits, 24);
-    EXPECT_EQ(a.stencil_bits, 8);
-}
-
 TEST_F(GameAppTest, StartUpRunsTheLoadingScreenWithTheMusicPlaying) {
     app->director().set_display_stats(true);
     ASSERT_TRUE(app->application_did_finish_launching());

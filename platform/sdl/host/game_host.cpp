@@ -15,6 +15,7 @@
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/host/closed_output.h"
+#include "platform/sdl/host/context_request.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/sanitizer_support.h"
 #include "platform/sdl/host/window_loop.h"
@@ -52,18 +53,6 @@ bool real_display() {
     if (name != "offscreen" && name != "dummy") return true;
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return asked && name == asked;
-}
-
-// The rendering context the game asked for, for a renderer that draws through OpenGL (the
-// others have no such context). Zero bits leave SDL's default.
-void request_context(const engine::GLContextAttrs& a) {
-    const std::pair<SDL_GLattr, int> wanted[] = {
-        {SDL_GL_RED_SIZE, a.red_bits},     {SDL_GL_GREEN_SIZE, a.green_bits},
-        {SDL_GL_BLUE_SIZE, a.blue_bits},   {SDL_GL_ALPHA_SIZE, a.alpha_bits},
-        {SDL_GL_DEPTH_SIZE, a.depth_bits}, {SDL_GL_STENCIL_SIZE, a.stencil_bits},
-    };
-    for (const auto& [attr, bits] : wanted)
-        if (bits > 0) SDL_GL_SetAttribute(attr, bits);
 }
 
 // The backdrops whose files the asset folder holds.
