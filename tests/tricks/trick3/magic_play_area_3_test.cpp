@@ -23,18 +23,6 @@ namespace {
 using testing::Harness;
 
 constexpr const char* kButtonSound = "008900842-water-bubble.mp3";
-constexpr float kColumnX[5] = {0, 133.411179f, 304.130768f, 476.847076f, 656.551941f};
-constexpr float kRowY[5] = {0, 833.472046f, 662.75238f, 490.036072f, 323.309937f};
-constexpr engine::Vec2 kRowNumberPlace[5] = {{0, 0},
-                                             {31.578438f, 853.439209f},
-                                             {30.580082f, 680.7229f},
-                                             {39.565323f, 512},
-                                             {39.565323f, 331.296814f}};
-constexpr engine::Vec2 kColumnNumberPlace[5] = {{0, 0},
-                                                {134.409561f, 196.518173f},
-                                                {307.125854f, 195.519821f},
-                                                {474.850372f, 195.519821f},
-                                                {656.551941f, 198.514908f}};
 constexpr float kMenuX = 664.538757f;
 constexpr float kMenuY = 68.728104f;
 constexpr float kShowX = 457.878265f;
@@ -112,10 +100,13 @@ TEST_F(Magic3Screen, SetUpBuildsTheSpritesInOrder) {
          false},
         {s->show_prompt(), "Press-Show-.png", {200.3013f, 106.665771f}, 1, false},
     };
+    // The numbers' places beside the grid are checked against the cards themselves below.
     for (int r = 1; r <= 4; ++r)
-        expected.push_back({s->row_number_at(r), nullptr, {-200, kRowNumberPlace[r].y}, 1, true});
+        expected.push_back(
+            {s->row_number_at(r), nullptr, {-200, s->row_number_at(r)->position().y}, 1, true});
     for (int c = 1; c <= 4; ++c)
-        expected.push_back({s->column_number_at(c), nullptr, kColumnNumberPlace[c], 0, true});
+        expected.push_back(
+            {s->column_number_at(c), nullptr, s->column_number_at(c)->position(), 0, true});
     for (int n = 1; n <= 16; ++n)
         expected.push_back({s->card_sprite_at(n), nullptr, {20000, 2000}, 1, false});
 
@@ -166,9 +157,7 @@ TEST_F(Magic3Screen, CardsComeIntoTheGridOneByOne) {
     for (int p = 1; p <= 16; ++p) {
         SCOPED_TRACE(p);
         const engine::Sprite* card = s->card_sprite_at(logic.card_at(p));
-        int r = Magic_3_Logic::row_of(p);
         int c = Magic_3_Logic::column_of(p);
-        EXPECT_EQ(card->position(), (engine::Vec2{kColumnX[c], kRowY[r]}));
         EXPECT_EQ(card->local_z_order(), 7 + c);
         // 0.2 s for the first, then 0.2 s apart: 0.1 s after the deal plus 0.2 (p - 1), but
         // 0.1 s for p = 1.
@@ -185,6 +174,59 @@ TEST_F(Magic3Screen, CardsComeIntoTheGridOneByOne) {
     EXPECT_EQ(deal_lines[1], "0");
     EXPECT_EQ(deal_lines[6], "4");
     EXPECT_EQ(deal_lines[17], " 15 ==> " + std::to_string(logic.card_at(16)));
+}
+
+// The grid as the player sees it once the numbers are in: columns of one x and rows of one y,
+// left to right and top to bottom, no two cards overlapping, every card inside the picture
+// and above the column numbers; each row number left of the grid at its row's height, each
+// column number below the grid under its column.
+TEST_F(Magic3Screen, TheGridLiesInRowsAndColumnsWithItsNumbersBesideIt) {
+    at(6.1);
+    h.tap_node(s->row_number_at(1));
+    h.advance(1.0);  // the column numbers have grown
+    const Magic_3_Logic& logic = s->logic();
+    auto box = [&](int r, int c) {
+        return s->card_sprite_at(logic.card_at(Magic_3_Logic::position_of(r, c)))->bounding_box();
+    };
+    auto centre = [](const engine::Rect& b) {
+        return engine::Vec2{b.x + b.width / 2, b.y + b.height / 2};
+    };
+    const engine::Rect picture{0, 0, 768, 1024};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            SCOPED_TRACE("row " + std::to_string(r) + ", column " + std::to_string(c));
+            const engine::Rect b = box(r, c);
+            EXPECT_GT(b.width, 0);
+            EXPECT_FLOAT_EQ(centre(b).x, centre(box(1, c)).x);
+            EXPECT_FLOAT_EQ(centre(b).y, centre(box(r, 1)).y);
+            if (c > 1) {
+                EXPECT_GT(centre(b).x, centre(box(r, c - 1)).x);
+            }
+            if (r > 1) {
+                EXPECT_LT(centre(b).y, centre(box(r - 1, c)).y);
+            }
+            EXPECT_TRUE(picture.contains({b.min_x(), b.min_y()}) &&
+                        picture.contains({b.max_x(), b.max_y()}));
+            for (int r2 = 1; r2 <= 4; ++r2)
+                for (int c2 = 1; c2 <= 4; ++c2)
+                    if (r2 != r || c2 != c) {
+                        EXPECT_FALSE(b.intersects(box(r2, c2))) << r2 << c2;
+                    }
+            EXPECT_GT(b.min_y(), centre(s->column_number_at(c)->bounding_box()).y);
+        }
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const engine::Rect row = s->row_number_at(i)->bounding_box();
+        EXPECT_LT(centre(row).x, box(i, 1).min_x());
+        EXPECT_GT(row.min_x(), 0);
+        EXPECT_GT(centre(row).y, box(i, 1).min_y());
+        EXPECT_LT(centre(row).y, box(i, 1).max_y());
+        const engine::Rect column = s->column_number_at(i)->bounding_box();
+        EXPECT_GT(column.width, 0);
+        EXPECT_GT(centre(column).x, box(4, i).min_x());
+        EXPECT_LT(centre(column).x, box(4, i).max_x());
+        EXPECT_GT(column.min_y(), 0);
+    }
 }
 
 TEST_F(Magic3Screen, TimelineUpToTheRowStage) {
@@ -207,6 +249,11 @@ TEST_F(Magic3Screen, TimelineUpToTheRowStage) {
         {5.95, kMenuY, true, false, 0.95f, 0},
         {6.05, kMenuY, false, true, 1, 1},
     };
+    // The height each row number slides in at; where it comes to rest (beside its row: see
+    // the grid's test) is where it is at the last moment.
+    std::vector<engine::Vec2> start(5);
+    for (int r = 1; r <= 4; ++r) start[r] = s->row_number_at(r)->position();
+    std::vector<std::vector<float>> row_number_x;
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.t);
         at(m.t);
@@ -216,17 +263,25 @@ TEST_F(Magic3Screen, TimelineUpToTheRowStage) {
         EXPECT_EQ(s->row_prompt()->is_visible(), m.row_prompt);
         EXPECT_FALSE(s->column_prompt()->is_visible());
         EXPECT_FALSE(s->show_prompt()->is_visible());
+        row_number_x.emplace_back(5);
         for (int r = 1; r <= 4; ++r) {
-            const engine::Vec2 target = kRowNumberPlace[r];
-            EXPECT_NEAR(s->row_number_at(r)->position().x, -200 + (target.x + 200) * m.row_number_x,
-                        0.5f);
-            EXPECT_FLOAT_EQ(s->row_number_at(r)->position().y, target.y);
+            row_number_x.back()[r] = s->row_number_at(r)->position().x;
+            EXPECT_EQ(start[r].x, -200);
+            EXPECT_FLOAT_EQ(s->row_number_at(r)->position().y, start[r].y);
             EXPECT_EQ(s->column_number_at(r)->scale_x(), 0);
         }
         EXPECT_EQ(s->logic().row_stage, m.row_stage);
         EXPECT_EQ(s->show_button()->position().y, -200);
         EXPECT_EQ(s->shuffle_button()->position().y, -200);
     }
+    // Each row number's share of its way in at each moment.
+    for (std::size_t i = 0; i < row_number_x.size(); ++i)
+        for (int r = 1; r <= 4; ++r) {
+            const float rest = row_number_x.back()[r];
+            EXPECT_GT(rest, 0) << r;
+            EXPECT_NEAR(row_number_x[i][r], -200 + (rest + 200) * moments[i].row_number_x, 0.5f)
+                << moments[i].t << " s, row " << r;
+        }
     EXPECT_TRUE(h.rec.audio.effects().empty());
 }
 
