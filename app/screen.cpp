@@ -90,6 +90,10 @@ void Screen::replace_scene(std::unique_ptr<engine::Scene> scene) {
     director().replace_scene(std::move(scene));
 }
 
+void Screen::go_to(Route route) {
+    replace_scene(scene_of(route));
+}
+
 void Screen::end_application() {
     director().end();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/route.h"
 #include "engine/application.h"
 #include "engine/layer.h"
 #include "engine/sprite.h"
@@ -65,6 +66,8 @@ class Screen : public engine::Layer {
     // Replaces the running scene; a null scene (a failed createScene, already logged there)
     // is ignored and the current screen stays.
     void replace_scene(std::unique_ptr<engine::Scene> scene);
+    // Replaces the running scene with the route's (see app/route.h).
+    void go_to(Route route);
     void end_application();
     void debug_log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 

@@ -5,10 +5,6 @@
 #include "app/host_messages.h"
 #include "app/touch_end_log.h"
 #include "engine/action.h"
-#include "screens/main_screen.h"
-#include "tricks/trick1/magic_1_play_area.h"
-#include "tricks/trick2/magic_2_0_play_area.h"
-#include "tricks/trick3/magic_play_area_3.h"
 
 #ifndef PARLOUR_AD_UNIT_ID
 #error "PARLOUR_AD_UNIT_ID must be set by the build"
@@ -62,7 +58,7 @@ bool Level_Screen::on_touch_began(const engine::Touch& touch) {
     const engine::Vec2 p = scene_point(touch);
     if (hit(home_button, p)) {
         play_button_sound();
-        replace_scene(Main_Screen::createScene());
+        go_to(Route::Main);
     }
     if (hit(more_button, p)) {
         play_button_sound();
@@ -70,15 +66,15 @@ bool Level_Screen::on_touch_began(const engine::Touch& touch) {
     }
     if (hit(magic_1_button, p)) {
         play_button_sound();
-        replace_scene(Magic_1_Play_Area::createScene());
+        go_to(Route::Trick1);
     }
     if (hit(magic_2_button, p)) {
         play_button_sound();
-        replace_scene(Magic_2_0_Play_Area::createScene());
+        go_to(Route::Trick2);
     }
     if (hit(magic_3_button, p)) {
         play_button_sound();
-        replace_scene(Magic_Play_Area_3::createScene());
+        go_to(Route::Trick3);
     }
     return true;
 }
@@ -92,7 +88,7 @@ void Level_Screen::name_buttons(Buttons& out) const {
 }
 
 void Level_Screen::on_key_released(engine::KeyCode) {
-    replace_scene(Main_Screen::createScene());
+    go_to(Route::Main);
 }
 
 }  // namespace parlour

@@ -5,7 +5,6 @@
 #include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
-#include "screens/main_screen.h"
 
 namespace parlour {
 
@@ -93,7 +92,7 @@ void lodingscreen::progress_step() {
 
 bool lodingscreen::on_touch_began(const engine::Touch& touch) {
     const engine::Vec2 p = scene_point(touch);
-    if (hit(play_button, p)) replace_scene(Main_Screen::createScene());
+    if (hit(play_button, p)) go_to(Route::Main);
     if (hit(more_balloons, p)) {
         play_click_sound();
         open_url(kMoreGamesMessage);

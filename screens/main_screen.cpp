@@ -4,7 +4,6 @@
 #include "app/host_messages.h"
 #include "app/touch_end_log.h"
 #include "engine/action.h"
-#include "screens/level_screen.h"
 
 namespace parlour {
 
@@ -59,7 +58,7 @@ bool Main_Screen::on_touch_began(const engine::Touch& touch) {
     if (hit(more_button, p)) open_url(kMoreGamesMessage);
     if (hit(play_button, p)) {
         play_button_sound();
-        replace_scene(Level_Screen::createScene());
+        go_to(Route::Selection);
     }
     return true;
 }

@@ -7,8 +7,6 @@
 #include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
-#include "screens/level_screen.h"
-#include "screens/main_screen.h"
 
 namespace parlour {
 
@@ -144,12 +142,12 @@ bool Magic_1_Play_Area::on_touch_began(const engine::Touch& touch) {
     if (hit(menu_button_, point)) {
         play_button_sound();
         press_pulse(menu_button_);
-        replace_scene(Level_Screen::createScene());
+        go_to(Route::Selection);
     }
     if (hit(restart_button_, point)) {
         play_button_sound();
         press_pulse(restart_button_);
-        replace_scene(Magic_1_Play_Area::createScene());
+        go_to(Route::Trick1);
     }
     for (int t = 1; t <= 3; ++t)
         for (int w = 1; w <= 3; ++w)
@@ -225,7 +223,7 @@ void Magic_1_Play_Area::run_deal_step() {
 }
 
 void Magic_1_Play_Area::on_key_released(engine::KeyCode) {
-    replace_scene(Main_Screen::createScene());
+    go_to(Route::Main);
 }
 
 }  // namespace parlour

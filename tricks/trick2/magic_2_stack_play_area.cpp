@@ -1,10 +1,6 @@
 // Magic_2_Stack_Layer: carrying out the flow's effects (sounds, log, the next layer, leaving).
 #include "tricks/trick2/magic_2_stack_play_area.h"
 
-#include "screens/level_screen.h"
-#include "screens/main_screen.h"
-#include "tricks/trick2/magic_2_0_play_area.h"
-
 namespace parlour {
 
 void Magic_2_Stack_Layer::on_key_released(engine::KeyCode) {
@@ -33,13 +29,13 @@ void Magic_2_Stack_Layer::carry_out(const Magic_2_Effects& effects) {
                 open_next_layer(effect);
                 break;
             case Magic_2_Effect::replace_with_trick_2:
-                replace_scene(Magic_2_0_Play_Area::createScene());
+                go_to(Route::Trick2);
                 break;
             case Magic_2_Effect::replace_with_level_screen:
-                replace_scene(Level_Screen::createScene());
+                go_to(Route::Selection);
                 break;
             case Magic_2_Effect::replace_with_main_screen:
-                replace_scene(Main_Screen::createScene());
+                go_to(Route::Main);
                 break;
         }
     }

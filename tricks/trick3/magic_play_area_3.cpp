@@ -7,8 +7,6 @@
 #include "app/touch_end_log.h"
 #include "engine/action.h"
 #include "engine/format.h"
-#include "screens/level_screen.h"
-#include "screens/main_screen.h"
 
 namespace parlour {
 
@@ -187,7 +185,7 @@ bool Magic_Play_Area_3::on_touch_began(const engine::Touch& touch) {
     // 1. The menu button is live in every stage, wherever it is.
     if (hit(menu_button_, point)) {
         play_button_sound();
-        replace_scene(Level_Screen::createScene());
+        go_to(Route::Selection);
     }
 
     // 2. Row numbers.
@@ -211,7 +209,7 @@ bool Magic_Play_Area_3::on_touch_began(const engine::Touch& touch) {
     // 5. Shuffle, only after the reveal: a fresh screen with a new deal.
     if (hit(shuffle_button_, point) && magic_3_logic.press_shuffle()) {
         play_button_sound();
-        replace_scene(Magic_Play_Area_3::createScene());
+        go_to(Route::Trick3);
     }
     return true;
 }
@@ -278,7 +276,7 @@ void Magic_Play_Area_3::reveal(const Magic_3_Reveal& result) {
 }
 
 void Magic_Play_Area_3::on_key_released(engine::KeyCode) {
-    replace_scene(Main_Screen::createScene());
+    go_to(Route::Main);
 }
 
 }  // namespace parlour
