@@ -45,6 +45,10 @@ int main() {
     config.preload_images = parlour::image_names();
     // Of them, all but the loading screen's come in the page's later package (parlour-page.js).
     config.later_files = true;
+    // A screen opened before the later package is in (a slow connection) sizes its images from
+    // the manifest, the sizes the files will have.
+    parlour::ManifestImages manifest_sizes;
+    config.sizes_while_arriving = &manifest_sizes;
     // The denser copies of the art, where the asset folder has them.
     std::vector<platform::ArtDensity> denser;
     for (int d : parlour::kDenserDensities) denser.push_back({d, parlour::density_folder(d)});

@@ -25,7 +25,10 @@ bool file_present(const std::string& path) {
 std::optional<engine::Size> FileImageSizes::image_size(const std::string& name) {
     auto it = cache_.find(name);
     if (it != cache_.end()) return it->second;
-    std::string head = read_file_start(join_path(folder_, name), 24);
+    std::string path = join_path(folder_, name);
+    // Not there yet: its design size, and not remembered, so the file is read once it arrives.
+    if (while_arriving_ && !file_present(path)) return while_arriving_->image_size(name);
+    std::string head = read_file_start(path, 24);
     std::optional<engine::Size> size = png_size(std::span<const unsigned char>(
         reinterpret_cast<const unsigned char*>(head.data()), head.size()));
     if (!size)

@@ -147,7 +147,8 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     if (!config.headless && !real_display())
         return fail("there is no display to open a window on (run with --headless)");
 
-    FileImageSizes images(config.asset_folder);
+    FileImageSizes images(config.asset_folder,
+                          config.later_files ? config.sizes_while_arriving : nullptr);
     TtfText text;
     SilentAudio silent;
     std::unique_ptr<MixerAudio> mixer;

@@ -62,6 +62,9 @@ struct HostConfig {
     // The asset folder fills while the game runs (a page's later package): until the host says
     // they arrived (WindowLoop::files_arrived), images not there yet are waited for.
     bool later_files = false;
+    // With later_files: the design sizes of images whose files are not there yet, so a screen
+    // built before they arrive places and touches its sprites as it will draw them (null: none).
+    engine::ImageService* sizes_while_arriving = nullptr;
 };
 
 using AppFactory = std::function<std::unique_ptr<engine::Application>(engine::Services)>;
