@@ -85,3 +85,26 @@ test("the loading screen is drawn while the later package is held back, and the 
     await s.close();
   }
 });
+
+test("Play pressed before the later package is in: the main screen's art shows once it comes", { skip: !assets && "PARLOUR_ASSET_DIR names the page's art" }, async () => {
+  const s = await startPage();
+  const proxy = await holdingBack(s.base, "/parlour-rest.data");
+  try {
+    await s.page.goto(`${proxy.base}/parlour.html?seed=1`);
+    // A slow connection: the loading screen's nine seconds are over and the rest is still coming.
+    await tapAt(s.page, 9.0, 122, 120);
+    await waitUntilGameTime(s.page, 10.0);
+    assert.equal(await s.page.evaluate(() => window.parlour.laterFilesArrived === true), false);
+
+    proxy.release();
+    await s.page.waitForFunction(() => window.parlour.laterFilesArrived === true, null, { timeout: 20000 });
+    const now = await s.page.evaluate(() => window.parlour.gameSeconds());
+    await waitUntilGameTime(s.page, now + 1.0);
+    const main = onScreen(s.page, await s.page.screenshot(), MAIN_BACKGROUND);
+    const mainArt = inImage("MS_BG.png", MAIN_BACKGROUND);
+    assert.ok(near(main, mainArt), `the main screen's background: ${main} against ${mainArt}`);
+  } finally {
+    proxy.close();
+    await s.close();
+  }
+});
