@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reach_telling.h"
 #include "app/route.h"
 #include "engine/application.h"
 #include "engine/layer.h"
@@ -25,6 +26,9 @@ class Screen : public engine::Layer {
     // writes the screen's touch-end log line with the scene x and y.
     void on_touch_moved(const engine::Touch& touch);
     void on_touch_ended(const engine::Touch& touch);
+    // What the screen tells a player who cannot see it now (the instruction showing, the
+    // cards it is about); nothing by default.
+    virtual ReachTelling reach_telling() const { return {}; }
 
     // A button the touch handler tests: its sprite and, for an answer button, its number.
     struct Button {

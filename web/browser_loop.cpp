@@ -17,6 +17,7 @@ namespace web {
 namespace {
 
 platform::WindowLoop* running = nullptr;
+void (*after_each_frame)() = nullptr;
 
 // Of each animation frame (1/60 s), the part the frame and the work ahead of need may fill:
 // the rest is the browser's own (compositing, input, the page's scripts).
@@ -58,6 +59,7 @@ void animation_frame(void* arg) {
         return;
     }
     if (loop->frame()) {
+        if (after_each_frame) after_each_frame();
         loop->work_ahead((kFrameBudgetMs - (emscripten_get_now() - start)) / 1000.0);
         // Woken a frame early, the browser's next animation frame comes before the step due.
         double sleep_ms = loop->seconds_to_sleep() * 1000.0 - kFrameMs;
@@ -106,9 +108,14 @@ EM_BOOL visibility_changed(int, const EmscriptenVisibilityChangeEvent* e, void*)
 
 }  // namespace
 
-[[noreturn]] void run_in_browser(platform::WindowLoop& loop) {
+void wake_browser_loop() {
+    wake();
+}
+
+[[noreturn]] void run_in_browser(platform::WindowLoop& loop, void (*after_frame)()) {
     running = &loop;
     if (page_covered) loop.set_background(true);
+    after_each_frame = after_frame;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibility_changed);
     SDL_AddEventWatch(wake_on_event, nullptr);
     // 0 frames a second: the browser's animation frames; true: the caller's stack stays.

@@ -18,6 +18,9 @@ namespace web {
 
 // Hands `loop` to the browser's animation frames. Does not return: the page lives on in
 // its event loop with the caller's stack kept as it is.
-[[noreturn]] void run_in_browser(platform::WindowLoop& loop);
+// `after_frame` runs after every frame the loop runs.
+[[noreturn]] void run_in_browser(platform::WindowLoop& loop, void (*after_frame)());
+// Resumes a loop asleep on a still picture at once (the page did something the game must see).
+void wake_browser_loop();
 
 }  // namespace web

@@ -14,6 +14,7 @@
 #include "web/browser_random.h"
 #include "web/page_bridge.h"
 #include "web/page_options.h"
+#include "web/page_reach.h"
 #include "web/page_sound.h"
 
 int main() {
@@ -36,7 +37,8 @@ int main() {
     config.lifecycle = platform::WindowLoop::Lifecycle::FromHost;
     config.run_loop = [](platform::WindowLoop& loop) {
         web::connect_page_sound(loop);
-        web::run_in_browser(loop);
+        web::connect_page_reach(loop);
+        web::run_in_browser(loop, web::tell_page_reach);
     };
     // The sound as the player left it on an earlier visit (the page's sound button or M).
     config.mute = web::page_starts_muted();

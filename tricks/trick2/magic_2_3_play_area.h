@@ -31,6 +31,8 @@ class Magic_2_3_Play_Area : public Magic_2_Stack_Layer {
     // Play again until it is used.
     void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
+    // What a player who cannot see the screen is told now.
+    ReachTelling reach_telling() const override;
     // The one-shot step 0.2 s after the set-up: deals the five cards into the layout.
     void reveal_step(int layout);
 

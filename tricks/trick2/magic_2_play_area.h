@@ -29,6 +29,8 @@ class Magic_2_Play_Area : public Magic_2_Stack_Layer {
     // Claims the touch; nothing else happens on this layer.
     bool on_touch_began(const engine::Touch& touch) override;
     void on_key_released(engine::KeyCode key) override;
+    // What a player who cannot see the screen is told now.
+    ReachTelling reach_telling() const override;
     // The one-shot step 14 s after the set-up: "done", then the second text overlay.
     void display_time_up();
 

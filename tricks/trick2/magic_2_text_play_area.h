@@ -17,6 +17,8 @@ class Magic_2_Text_Play_Area : public Magic_2_Stack_Layer {
     // Continue until it is used.
     void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
+    // What a player who cannot see the screen is told now.
+    ReachTelling reach_telling() const override;
 
     // Read access for tests and tools (owned by the layer; never null after a good set-up).
     engine::Sprite* background_image() const { return background; }

@@ -25,6 +25,8 @@ class Magic_Play_Area_3 : public Screen {
     // The buttons on_touch_began tests, in reading order.
     void name_buttons(Buttons& out) const override;
     void on_key_released(engine::KeyCode key) override;
+    // What a player who cannot see the screen is told now.
+    ReachTelling reach_telling() const override;
 
     // Read access for tests and tools (the screen owns them; never null after a good set-up).
     engine::Sprite* background() const { return background_; }
