@@ -4,6 +4,8 @@
 // a host may keep it, compare it and hand it on.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +28,9 @@ struct TouchTarget {
 
 // In reading order.
 using TouchTargets = std::vector<TouchTarget>;
+
+// Where the target seen a moment ago is in `now`: the one with the same words (the nearest to
+// where it was seen, when several have them), or none when it has gone.
+std::optional<std::size_t> find_again(const TouchTargets& now, const TouchTarget& seen);
 
 }  // namespace engine

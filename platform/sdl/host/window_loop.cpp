@@ -122,6 +122,11 @@ void WindowLoop::handle(const InputAction& a) {
     }
 }
 
+void WindowLoop::press_target(std::size_t index) {
+    const engine::TouchTargets targets = performance_.live_targets();
+    if (index < targets.size()) pending_presses_.push_back(targets[index]);
+}
+
 void WindowLoop::show_focus_ring(int index) {
     performance_.show_focus_ring(index);
     dirty_ = true;
@@ -147,8 +152,9 @@ bool WindowLoop::frame() {
         for (; steps > 1; --steps)
             if (!run_step()) return false;
     }
-    for (std::size_t index : pending_presses_) {
-        performance_.press_target(index);
+    for (const engine::TouchTarget& seen : pending_presses_) {
+        if (auto index = engine::find_again(performance_.live_targets(), seen))
+            performance_.press_target(*index);
         if (performance_.ended()) return false;
     }
     if (!pending_presses_.empty()) dirty_ = true;

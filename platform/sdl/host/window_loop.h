@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/touch_target.h"
 #include "platform/sdl/host/frame_clock.h"
 #include "platform/sdl/input/input_translator.h"
 
@@ -89,11 +90,12 @@ class WindowLoop {
     // that the next frame runs (a loop asleep on a still picture runs them on waking). The
     // background adds none.
     double game_seconds() const;
-    // The page's buttons over the canvas: a press of the index-th live target, queued and
-    // carried out at the next frame, after the steps slept through, as a touch at its centre
-    // on the list as it stands then (out of range: nothing); and the focus ring shown on the
+    // The page's buttons over the canvas: a press of the index-th live target as it stands
+    // now, queued and carried out at the next frame, after the steps slept through, as a touch
+    // at the centre of that target as it stands then (the one with its words, wherever the
+    // list or its box moved; out of range or gone: nothing); and the focus ring shown on the
     // index-th live target (-1 hides it), the ring the keys show, hidden at the next touch.
-    void press_target(std::size_t index) { pending_presses_.push_back(index); }
+    void press_target(std::size_t index);
     void show_focus_ring(int index);
 
   private:
@@ -117,7 +119,7 @@ class WindowLoop {
     bool background_ = false;
     bool dirty_ = true;
     std::uint64_t frames_ = 0;
-    std::vector<std::size_t> pending_presses_;
+    engine::TouchTargets pending_presses_;  // as each was seen when pressed
 };
 
 }  // namespace platform
