@@ -16,9 +16,8 @@ namespace web {
 namespace {
 
 platform::WindowLoop* loop = nullptr;
-std::string told;        // the text the page has
-std::string told_words;  // the targets' words in it, one a line
-int generation = 0;      // counts changes of told_words: a press names the list it saw
+std::string told;      // the text the page has
+bool pressed = false;  // a press is waiting for its frame: the page's list may be stale
 
 // clang-format off
 EM_JS(void, js_reach_changed, (const char* json), {
@@ -51,14 +50,8 @@ void put_number(std::string& out, float v) {
     out += text;
 }
 
-std::string words_of(const engine::TouchTargets& targets) {
-    std::string out;
-    for (const engine::TouchTarget& t : targets) out += t.words + "\n";
-    return out;
-}
-
 std::string json_of(const engine::TouchTargets& targets, const parlour::ReachTelling& telling) {
-    std::string out = "{\"generation\":" + std::to_string(generation) + ",\"targets\":[";
+    std::string out = "{\"targets\":[";
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const engine::TouchTarget& t = targets[i];
         if (i) out += ',';
@@ -101,15 +94,11 @@ void connect_page_reach(platform::WindowLoop& l) {
 }
 
 void tell_page_reach() {
+    pressed = false;
     engine::Director& director = engine::Application::instance()->director();
     const engine::Scene* scene = director.running_scene();
     engine::TouchTargets targets = director.live_touch_targets();
     parlour::ReachTelling telling = scene ? parlour::telling_of(*scene) : parlour::ReachTelling{};
-    std::string words = words_of(targets);
-    if (words != told_words) {
-        told_words = words;
-        ++generation;
-    }
     std::string json = json_of(targets, telling);
     if (json == told) return;
     told = json;
@@ -121,19 +110,21 @@ void tell_page_reach() {
 // Called by the page's script.
 extern "C" {
 
-// The page's button of target `index` in the list of `generation` was pressed: the tap at the
-// target's centre, at the next frame. A list that changed since the page saw it takes nothing.
-EMSCRIPTEN_KEEPALIVE void parlour_reach_press(int generation, int index) {
-    if (!web::loop || generation != web::generation || index < 0) return;
+// The page's button of target `index` (in the list the page was last told) was pressed: the
+// tap at the target's centre, at the next frame. Until that frame has run, the page's list may
+// be out of date and a further press takes nothing.
+EMSCRIPTEN_KEEPALIVE void parlour_reach_press(int index) {
+    if (!web::loop || web::pressed || index < 0) return;
+    web::pressed = true;
     web::loop->press_target(static_cast<std::size_t>(index));
     web::wake_browser_loop();
 }
 
 // The page's button of target `index` has the keyboard's focus (-1: none has): the game's
 // focus ring shows on it.
-EMSCRIPTEN_KEEPALIVE void parlour_reach_focus(int generation, int index) {
+EMSCRIPTEN_KEEPALIVE void parlour_reach_focus(int index) {
     if (!web::loop) return;
-    web::loop->show_focus_ring(generation == web::generation ? index : -1);
+    web::loop->show_focus_ring(index < 0 ? -1 : index);
     web::wake_browser_loop();
 }
 }

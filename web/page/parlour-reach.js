@@ -29,14 +29,12 @@
   const buttons = document.createElement("div");
   buttons.id = "game-reach-buttons";
   root.append(say, cards, buttons);
-  // Focus has somewhere to wait when its button goes away (a row answered).
-  root.tabIndex = -1;
 
   let targets = [];  // as the game last told them, each with the key of its button
-  let generation = 0;  // the game's count of its target lists' changes of words
   const byKey = new Map();  // "words#k" (the k-th target with those words) -> its button
   let waitingFor = "";  // the words of a focused button that went away
   let byKeyboard = false;  // the last focus move came from a key
+  let ringAt = -1;  // the target the game's focus ring is on
 
   const game = () => (window.Module && Module.calledRun ? Module : null);
 
@@ -61,11 +59,15 @@
   function press(key) {
     const m = game();
     const i = indexOf(key);
-    if (m && i >= 0) m._parlour_reach_press(generation, i);
+    if (m && i >= 0) m._parlour_reach_press(i);
   }
+  // The ring on the target of `key` ("" for none), told to the game when it moves.
   function showRing(key) {
     const m = game();
-    if (m) m._parlour_reach_focus(generation, key ? indexOf(key) : -1);
+    const i = key ? indexOf(key) : -1;
+    if (!m || i === ringAt) return;
+    ringAt = i;
+    m._parlour_reach_focus(i);
   }
 
   function makeButton(key) {
@@ -91,7 +93,9 @@
     const focused = document.activeElement;
     if (focused && focused.parentNode === buttons && !list.some((t) => t.key === focused.dataset.key)) {
       waitingFor = focused.dataset.key;
-      root.focus({ preventScroll: true });  // nothing to press until its like comes back
+      // Focus waits on the canvas (nothing to press there) until its like comes back.
+      canvas.focus({ preventScroll: true });
+      showRing("");
     }
     const seen = new Set();
     let before = null;
@@ -115,17 +119,21 @@
       }
     targets = list;
     placeAll();
-    if (waitingFor && document.activeElement === root && byKey.has(waitingFor))
+    if (waitingFor && document.activeElement === canvas && byKey.has(waitingFor))
       byKey.get(waitingFor).focus({ preventScroll: true });
+    // The focused target's place in the list may have moved.
+    const now = document.activeElement;
+    if (byKeyboard && now && now.parentNode === buttons) showRing(now.dataset.key);
   }
 
   // The instruction, and the revealed card, said once as each appears.
   let said = "";
   function showTelling(instruction, groups) {
+    const sentence = (t) => (/[.!?]$/.test(t) ? t : `${t}.`);
     const parts = [];
-    if (instruction) parts.push(instruction);
-    for (const g of groups) if (g.reveal) parts.push(`${g.label}: ${g.names.join(", ")}`);
-    const text = parts.join(". ");
+    if (instruction) parts.push(sentence(instruction));
+    for (const g of groups) if (g.reveal) parts.push(sentence(`${g.label}: ${g.names.join(", ")}`));
+    const text = parts.join(" ");
     if (text !== said) {
       said = text;
       say.textContent = text;
@@ -155,7 +163,6 @@
         console.error("parlour: the game's reach text is not JSON: " + e);
         return;
       }
-      generation = told.generation;
       showTargets(told.targets || []);
       showTelling(told.instruction || "", told.cards || []);
     },
@@ -179,7 +186,7 @@
     if (!ours(e) || e.ctrlKey || e.altKey || e.metaKey) return;
     e.stopPropagation();
     byKeyboard = true;
-    const inGame = document.activeElement === root || document.activeElement === canvas ||
+    const inGame = document.activeElement === canvas ||
                    document.activeElement === document.body || buttons.contains(document.activeElement);
     if (!inGame) return;  // the page's own controls take their keys as they are
     const focusedButton = buttons.contains(document.activeElement) ? document.activeElement : null;
@@ -201,9 +208,11 @@
     }
     // Enter and Space on a focused button: the browser's own activation, a click.
   });
-  document.addEventListener("keyup", function (e) {
-    if (ours(e)) e.stopPropagation();
-  });
+  // Their characters (Enter's keypress activates a button) and releases neither.
+  for (const type of ["keypress", "keyup"])
+    document.addEventListener(type, function (e) {
+      if (ours(e)) e.stopPropagation();
+    });
   // A touch or a click hides the ring until the next key.
   document.addEventListener("pointerdown", function () {
     byKeyboard = false;
