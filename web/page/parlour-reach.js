@@ -218,6 +218,13 @@
     byKeyboard = false;
     showRing("");
   }, true);
+  // While the page covers the game (a phone held sideways), its buttons are out of reach too.
+  const cover = document.getElementById("sideways");
+  if (cover) {
+    const follow = () => { root.inert = !cover.hidden; };
+    new MutationObserver(follow).observe(cover, { attributes: true, attributeFilter: ["hidden"] });
+    follow();
+  }
   window.addEventListener("resize", placeAll);
   if (window.ResizeObserver) new ResizeObserver(placeAll).observe(canvas);
 })();

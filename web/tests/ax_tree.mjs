@@ -103,3 +103,19 @@ export async function waitForTree(page, found, { timeout = 30000, what = String(
     await new Promise((ok) => setTimeout(ok, 100));
   }
 }
+
+// Waits for the button and presses it; then, when `next` is given, waits for the next
+// screen's button of those words.
+export async function pressWhenThere(page, words, next) {
+  const node = await waitForTree(page, (t) => button(t, words), { what: `the button "${words}"` });
+  await press(page, node);
+  if (next) await waitForTree(page, (t) => button(t, next), { what: `the button "${next}" after "${words}"` });
+}
+
+// The loading screen's Play, the main screen's Play (once its More is there), then the trick's
+// button on the selection screen.
+export async function openTrick(page, trickWords) {
+  await pressWhenThere(page, "Play", "More");
+  await pressWhenThere(page, "Play", "HOME");
+  await pressWhenThere(page, trickWords, "Menu");
+}

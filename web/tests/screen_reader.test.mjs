@@ -7,26 +7,10 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import { startPage, openGame } from "./page_harness.mjs";
-import { readTree, button, buttons, press, liveText, cardLists, waitForTree, outline } from "./ax_tree.mjs";
+import { readTree, button, buttons, press, liveText, cardLists, waitForTree, outline, openTrick, pressWhenThere } from "./ax_tree.mjs";
 
 const pickOne = (names) => names[Math.floor(Math.random() * names.length)];
 const has = (tree, ...words) => words.every((w) => button(tree, w));
-
-// Waits for the button and presses it; then, when `next` is given, waits for the next
-// screen's button of those words.
-async function pressWhenThere(page, words, next) {
-  const node = await waitForTree(page, (t) => button(t, words), { what: `the button "${words}"` });
-  await press(page, node);
-  if (next) await waitForTree(page, (t) => button(t, next), { what: `the button "${next}" after "${words}"` });
-}
-
-// The loading screen's Play, the main screen's Play (once its More is there), then the trick's
-// button on the selection screen.
-async function openTrick(page, trickWords) {
-  await pressWhenThere(page, "Play", "More");
-  await pressWhenThere(page, "Play", "HOME");
-  await pressWhenThere(page, trickWords, "Menu");
-}
 
 // The lists as rows "Row 1".."Row n" of `perRow` cards each, once the instruction is said.
 function rowsWhenSaid(tree, said, rows, perRow, answers) {
