@@ -59,7 +59,12 @@
   function press(key) {
     const m = game();
     const i = indexOf(key);
-    if (m && i >= 0) m._parlour_reach_press(i);
+    if (!m || i < 0) return;
+    // A screen reader's activation may come without the key or touch that lets the browser's
+    // sound start: the press lets it, as the first touch does.
+    const audio = m.SDL2 && m.SDL2.audioContext;
+    if (audio && audio.state === "suspended") audio.resume();
+    m._parlour_reach_press(i);
   }
   // The ring on the target of `key` ("" for none), told to the game when it moves.
   function showRing(key) {

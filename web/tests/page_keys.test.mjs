@@ -63,6 +63,33 @@ test("the game's buttons and then the page's controls in one tab order; arrows a
   }
 });
 
+test("a screen reader's press with no key or touch starts the sound, as a first touch does", async () => {
+  const s = await startPage();
+  try {
+    // As a phone's browser: every audio context starts suspended until a gesture lets it run.
+    await s.page.addInitScript(() => {
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        constructor(...args) {
+          super(...args);
+          this.suspend();
+        }
+      };
+    });
+    await openGame(s.page, s.base);
+    const audio = () => s.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    const play = await waitForTree(s.page, (t) => button(t, "Play"), { what: "the loading screen's Play" });
+    assert.equal(await audio(), "suspended");
+    // The accessibility action's click: the element activated, no key or pointer event.
+    const { object } = await s.page.send("DOM.resolveNode", { backendNodeId: play.backendDOMNodeId });
+    await s.page.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }", userGesture: true });
+    await waitForTree(s.page, (t) => button(t, "More"), { what: "the main screen" });
+    await s.page.waitForFunction(() => Module.SDL2.audioContext.state === "running", null, { timeout: 5000 });
+  } finally {
+    await s.close();
+  }
+});
+
 test("the reach layer draws nothing: the picture is the same with it and without it", async () => {
   const s = await startPage();
   try {
