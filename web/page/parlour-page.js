@@ -1,5 +1,5 @@
 // The page around the game: the hooks the game calls (`parlour.openUrl` for its host
-// messages, `parlour.gameEnded`, `parlour.showMessage`, `parlour.startsMuted` and
+// messages, which may open how the tricks work, `parlour.gameEnded`, `parlour.showMessage`, `parlour.startsMuted` and
 // `parlour.mutedChanged`), the page's own controls (sound, fullscreen), the hint to turn a
 // phone upright, the browser's back as the game's back key, the loading message, words for a
 // browser that cannot run the game, and the service worker that keeps the page's files for
@@ -13,6 +13,7 @@
   const sound = document.getElementById("sound");
   const fullscreen = document.getElementById("fullscreen");
   const sideways = document.getElementById("sideways");
+  const download = document.getElementById("download");
 
   // What this browser lacks to run the game, in a player's words; empty when it has it all.
   function noWebAssembly() {
@@ -82,13 +83,16 @@
   window.addEventListener("popstate", function () {
     if (!guarded || !window.Module || !Module.calledRun) return;
     guarded = false;
-    Module._parlour_back();
+    // With how the tricks work open, the back key closes it; the game never hears of it.
+    if (window.parlour.tricksShown && window.parlour.tricksShown()) window.parlour.hideTricks();
+    else Module._parlour_back();
     // Put the guard back unless the back key ended the game.
     setTimeout(function () { if (!ended) guard(); }, 0);
   });
 
-  // What covers the game (the hint to turn the phone upright): the game waits beneath as in
-  // a hidden tab, and goes on where it was once nothing does.
+  // What covers the game (the hint to turn the phone upright, the sheet of how the tricks
+  // work): the game waits beneath as in a hidden tab, and goes on where it was once nothing
+  // does.
   const covers = new Set();
   function tellCovered() {
     if (window.Module && Module._parlour_set_covered) Module._parlour_set_covered(covers.size ? 1 : 0);
@@ -133,10 +137,21 @@
 
   let ended = false;
   let told = false;  // a message of the game's own stays up
+  // The game's host messages: an embedding page's own hook hears each first and takes it by
+  // returning true; without one, each goes to the console. More's message ("more games")
+  // that nobody took opens how the tricks work (tricks-sheet.js).
+  const embedded = window.parlour && window.parlour.openUrl;
   window.parlour = Object.assign(window.parlour || {}, {
-    openUrl: (window.parlour && window.parlour.openUrl) || function (text) {
-      console.log("open-URL: " + text);
+    openUrl: function (text) {
+      if (typeof embedded === "function") {
+        if (embedded(text) === true) return;
+      } else {
+        console.log("open-URL: " + text);
+      }
+      if (text === "Chartboost_othergames" && window.parlour.showTricks) window.parlour.showTricks();
     },
+    // What covers the game (the sheet of how the tricks work): it waits beneath.
+    cover: cover,
     // The back key on the main screen: leave the page as a phone's back leaves an app.
     gameEnded: function () {
       ended = true;
@@ -147,6 +162,7 @@
       message.textContent = text;
       sound.hidden = true;
       fullscreen.hidden = true;
+      download.hidden = true;
     },
     // The sound: off at start when the player left it off; every change (the button, M) shown
     // on the button and remembered.
@@ -167,8 +183,9 @@
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
+    // While the download's bar shows, it says what is happening.
     setStatus: function (text) {
-      if (!told) message.textContent = text ? "parlour: loading" : "";
+      if (!told) message.textContent = text && download.hidden ? "parlour: loading" : "";
     },
     onRuntimeInitialized: function () {
       guard();
@@ -180,6 +197,7 @@
       message.textContent = "parlour stopped: " + what;
       sound.hidden = true;
       fullscreen.hidden = true;
+      download.hidden = true;
     },
   };
 
@@ -243,6 +261,7 @@
   if (lacking) {
     told = true;
     message.textContent = lacking;
+    download.hidden = true;
   } else {
     sound.hidden = false;
     showFullscreen();
@@ -259,7 +278,7 @@
         art.onload = art.onerror = function () { ok(); };  // without it: the 1x art
         document.body.appendChild(art);
       });
-    message.textContent = "parlour: loading";
+    if (download.hidden) message.textContent = "parlour: loading";  // else the bar says it
     laterFiles();
     Module.instantiateWasm = function (imports, receive) {
       wasm.then(function (m) {
@@ -275,10 +294,7 @@
       const game = document.createElement("script");
       game.src = "parlour.js";
       game.async = true;
-      game.onerror = function () {
-        window.parlour.showMessage("parlour could not load its game (parlour.js): check the " +
-                                   "connection and load the page again.");
-      };
+      // A script that cannot be had is download.js's to tell (with its Retry).
       document.body.appendChild(game);
     }, cannotLoad("parlour.data"));
   }

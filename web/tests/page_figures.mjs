@@ -1,11 +1,13 @@
 // Prints the web page's figures: its transfer size (raw and as the build precompressed it), the
-// bytes a first visit takes (the page and its service worker's copy) against them, load to
+// bytes a first visit takes (the page and its service worker's copy) against them, what the
+// sheet of how the tricks work adds, the download bar's first paint and first move, load to
 // first frame in headless Chromium, still screens against a static page and a page clearing its
 // canvas every frame, and the CPU a second of the animated main screen costs in the browser
 // (every Chromium process) beside the desktop program drawing the same screen at the same
 // size in a real window. Run by scripts/web-bench.sh, which builds both first.
 // PARLOUR_BENCH_RUNS=N sets the runs of each figure (5); PARLOUR_BENCH_ONLY_BYTES=1 stops after
-// the sizes and the first visit's bytes.
+// the sizes, the first visit's bytes and what the sheet of how the tricks work adds;
+// PARLOUR_BENCH_ONLY_DOWNLOAD=1 after the download's bar (its first paint and first move).
 import { spawn } from "node:child_process";
 import { existsSync, readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync, symlinkSync } from "node:fs";
 import { join, resolve } from "node:path";
@@ -100,6 +102,81 @@ async function firstVisit() {
   console.log(`  the worker's files: ${(raw / 1e6).toFixed(3)} MB raw, ${(br / 1e6).toFixed(3)} MB brotli, ${(gz / 1e6).toFixed(3)} MB gzip`);
   console.log(`  first visit: ${show({ min: st.min / 1e6, median: st.median / 1e6, max: st.max / 1e6 }, "MB", 3)}`);
   console.log(`  ratio to the raw files ${(st.median / raw).toFixed(3)}, to the brotli copies ${(st.median / br).toFixed(3)}`);
+}
+
+// The download's bar on a first visit: the first paint after navigation (the bar is in it,
+// from the page's own markup) and the bar's first move, unthrottled and on a slow phone
+// connection (150 ms, 200 KB/s), each beside the first paint of a page of one line of words
+// (bench/page/words.html) in the same browser. A fresh browser's first navigation also pays
+// for the browser's own start (its graphics process): each run opens the words page once
+// before it measures.
+async function downloadBar(base) {
+  const anchors = await serve({ root: join(repoRoot, "bench", "page"), host: "127.0.0.1", port: 0, log: false });
+  const words = `http://127.0.0.1:${anchors.address().port}/words.html`;
+  console.log(`== the download's bar: first paint and first move after navigation (${RUNS} fresh browsers each)`);
+  const firstPaint = (page) =>
+    page.waitForFunction(() => {
+      const p = performance.getEntriesByName("first-contentful-paint")[0];
+      return p && p.startTime;
+    }, null, { timeout: 60000, polling: 20 });
+  try {
+    for (const [name, conditions] of [
+      ["unthrottled", null],
+      ["150 ms, 200 KB/s", { offline: false, latency: 150, downloadThroughput: 200e3, uploadThroughput: 50e3 }],
+    ]) {
+      const paints = [], moves = [], floors = [];
+      for (let i = 0; i < RUNS; ++i) {
+        const browser = await launch({ executablePath: chromiumPath(), viewport: { ...VIEW, deviceScaleFactor: 3 } });
+        const page = browser.page;
+        if (conditions) {
+          await page.send("Network.enable");
+          await page.send("Network.emulateNetworkConditions", conditions);
+        }
+        await page.goto(words);
+        await firstPaint(page);
+        await page.goto(words);
+        floors.push(await firstPaint(page));
+        // The moment the page first counts bytes on its bar.
+        await page.addInitScript(() => {
+          const seen = new MutationObserver(() => {
+            const b = document.getElementById("download");
+            if (b && Number(b.getAttribute("aria-valuenow")) > 0 && !window.__moved) {
+              window.__moved = performance.now();
+              seen.disconnect();
+            }
+          });
+          seen.observe(document, { childList: true, subtree: true, attributes: true });
+        });
+        await page.goto(`${base}/parlour.html`);
+        paints.push(await firstPaint(page));
+        moves.push(await page.waitForFunction(() => window.__moved, null, { timeout: 60000, polling: 20 }));
+        await browser.close();
+      }
+      console.log(`  ${name}: the page's first paint ${show(stats(paints), "ms")}, ` +
+                  `${(stats(paints).median / stats(floors).median).toFixed(2)} x a line of words' (${show(stats(floors), "ms")}); ` +
+                  `the bar moves ${show(stats(moves), "ms")}`);
+    }
+  } finally {
+    anchors.close();
+  }
+}
+
+// What the sheet of how the tricks work adds to the page: its script, its page and its
+// pictures, kept by the service worker (so fetched on the first visit by the worker's install).
+function sheetBytes() {
+  console.log("== what the sheet of how the tricks work adds to the page");
+  const files = ["tricks-sheet.js", "tricks.html",
+                 ...readdirSync(join(pageDir, "screenshots")).sort().map((f) => `screenshots/${f}`)];
+  let raw = 0, br = 0;
+  for (const f of files) {
+    raw += sizeOf(f);
+    br += copySize(f, ".br");
+  }
+  const worker = readFileSync(join(pageDir, "service-worker.js"), "utf8");
+  const kept = JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1]);
+  const keptBr = kept.reduce((sum, f) => sum + copySize(f, ".br"), 0);
+  console.log(`  ${files.length} files: ${(raw / 1e3).toFixed(1)} kB raw, ${(br / 1e3).toFixed(1)} kB as sent (brotli where it helps); ` +
+              `${(100 * br / keptBr).toFixed(1)} % of the ${(keptBr / 1e6).toFixed(2)} MB the worker keeps as sent`);
 }
 
 // Load to first frame against the static page's first paint (bench/page/static.html: one
@@ -278,7 +355,10 @@ const base = `http://127.0.0.1:${server.address().port}`;
 try {
   transfer();
   await firstVisit();
+  sheetBytes();
   if (process.env.PARLOUR_BENCH_ONLY_BYTES) process.exit(0);
+  await downloadBar(base);
+  if (process.env.PARLOUR_BENCH_ONLY_DOWNLOAD) process.exit(0);
   if (process.env.PARLOUR_BENCH_ONLY_FIRST_FRAME) {
     await firstFrames();
     process.exit(0);

@@ -27,7 +27,8 @@ export function chromiumPath() {
 // `args`: more of Chromium's switches (a browser without WebGL, say).
 export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, root = pageDir, args = [] } = {}) {
   const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
-  const base = `http://127.0.0.1:${server.address().port}`;
+  const port = server.address().port;
+  const base = `http://127.0.0.1:${port}`;
   const browser = await launch({
     executablePath: chromiumPath(),
     viewport: { width: PHONE.width, height: PHONE.height, deviceScaleFactor },
@@ -42,11 +43,20 @@ export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, r
     server.close();
     server.closeAllConnections();
   };
+  // Serves again at the same address (after stopServing).
+  let again = null;
+  const serveAgain = async () => {
+    again = await serve({ root, host: "127.0.0.1", port, log: false });
+  };
   const close = async () => {
     await browser.close();
     stopServing();
+    if (again) {
+      again.close();
+      again.closeAllConnections();
+    }
   };
-  return { page, base, log, close, stopServing, server, pid: browser.pid };
+  return { page, base, log, close, stopServing, serveAgain, server, pid: browser.pid };
 }
 
 // Opens the page and waits for the game's first frame.

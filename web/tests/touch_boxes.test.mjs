@@ -2,8 +2,8 @@
 // little beside the art that once did nothing now take their buttons, points 40 design units
 // in from a box's edge take it, and a touch just outside a box does nothing. Each screen is
 // played in order on one page, and what a touch did is read from the console: the host
-// messages (more games; the ad unit the selection screen sends as it opens) and the tricks'
-// deal lines.
+// messages (more games, whose sheet each time is closed again; the ad unit the selection
+// screen sends as it opens) and the tricks' deal lines.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, openGame, goToTrick, tapAt, waitForLine, waitUntilGameTime, gameSeconds, sleep } from "./page_harness.mjs";
@@ -20,6 +20,13 @@ async function takes(s, t, x, y, re, what) {
   await waitForLine(s.log, re, { from, timeout: 8000 }).catch(() => {
     throw new Error(`${what}: the touch at (${x}, ${y}) did not take it`);
   });
+  // More opens how the tricks work over the game, which waits beneath: closed, as a player
+  // would, it goes on.
+  if (re === MORE) {
+    await s.page.waitForFunction(() => document.getElementById("tricks-sheet").open, null, { timeout: 5000 });
+    await s.page.pressKey("Escape", "Escape", 27);
+    await s.page.waitForFunction(() => !document.getElementById("tricks-sheet").open, null, { timeout: 5000 });
+  }
 }
 // Taps at game time t; for half a second after, none of the lines comes.
 async function missesAll(s, t, x, y, what) {

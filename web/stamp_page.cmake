@@ -1,0 +1,31 @@
+# Writes the page (parlour.html) with the list of files its first visit fetches, each with its
+# size, and their total, for the download's bar (download.js); the optional ones (fetched only
+# on some screens) are listed as such and left out of the total the page shows first.
+# Run with -DPAGE_DIR=... -DFILES=a;b;... [-DOPTIONAL=c;d] -DTEMPLATE=... -DOUTPUT=...
+set(entries "")
+set(total 0)
+foreach(f ${FILES})
+  if(NOT EXISTS ${PAGE_DIR}/${f})
+    message(FATAL_ERROR "parlour: the page has no ${f}")
+  endif()
+  file(SIZE ${PAGE_DIR}/${f} size)
+  list(APPEND entries "{\"name\": \"${f}\", \"size\": ${size}}")
+  math(EXPR total "${total} + ${size}")
+endforeach()
+foreach(f ${OPTIONAL})
+  if(NOT EXISTS ${PAGE_DIR}/${f})
+    message(FATAL_ERROR "parlour: the page has no ${f}")
+  endif()
+  file(SIZE ${PAGE_DIR}/${f} size)
+  list(APPEND entries "{\"name\": \"${f}\", \"size\": ${size}, \"optional\": true}")
+endforeach()
+list(JOIN entries ", " joined)
+# Megabytes to one decimal, rounded.
+math(EXPR tenths "(${total} + 50000) / 100000")
+math(EXPR whole "${tenths} / 10")
+math(EXPR tenth "${tenths} % 10")
+file(READ ${TEMPLATE} text)
+string(REPLACE "@PARLOUR_DOWNLOAD_FILES@" "[${joined}]" text "${text}")
+string(REPLACE "@PARLOUR_DOWNLOAD_TOTAL@" "${total}" text "${text}")
+string(REPLACE "@PARLOUR_DOWNLOAD_MB@" "${whole}.${tenth}" text "${text}")
+file(WRITE ${OUTPUT} "${text}")
