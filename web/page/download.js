@@ -119,13 +119,25 @@
         whole(name);
         return r;
       }
-      const counted = r.body.pipeThrough(new TransformStream({
-        transform: function (chunk, out) {
-          add(name, chunk.byteLength);
-          out.enqueue(chunk);
+      // The body passed on as it comes, counted; a connection lost half-way fails the file.
+      const reader = r.body.getReader();
+      const counted = new ReadableStream({
+        pull: function (out) {
+          return reader.read().then(function (part) {
+            if (part.done) {
+              whole(name);
+              out.close();
+            } else {
+              add(name, part.value.byteLength);
+              out.enqueue(part.value);
+            }
+          }, function (e) {
+            fail(name, unreachable);
+            out.error(e);
+          });
         },
-        flush: function () { whole(name); },
-      }));
+        cancel: function (why) { return reader.cancel(why); },
+      });
       return new Response(counted, { status: r.status, statusText: r.statusText, headers: r.headers });
     }, function (e) {
       fail(name, unreachable);

@@ -87,15 +87,15 @@ test("a file that cannot be had gives a message naming it and Retry; Retry works
   for (const f of ["parlour.data", "parlour.data.br", "parlour.data.gz"]) rmSync(join(root, f));
   const rows = [
     {
-      name: "the server stops as the game's script is asked for",
+      name: "the server stops as the game's later files are asked for",
       root: pageDir,
       arrange: (s) => s.server.on("request", (req) => {
-        if (req.url.startsWith("/parlour.js")) {
+        if (req.url.startsWith("/parlour-rest.data")) {
           s.stopServing();
           req.socket.destroy();
         }
       }),
-      says: /parlour\.js could not be fetched \(no connection, or the server is down\)/,
+      says: /parlour-rest\.(json|data) could not be fetched \(no connection, or the server is down\)/,
       retry: (s) => s.serveAgain(),
     },
     { name: "the data is missing", root, says: /parlour\.data is missing on the server \(HTTP 404\)/ },
