@@ -50,6 +50,7 @@
     got.forEach(function (n) { sum += n; });
     fill.style.width = (100 * sum / total).toFixed(2) + "%";
     box.setAttribute("aria-valuenow", String(sum));
+    box.setAttribute("aria-valuemax", String(total));
     words.textContent = "Downloading parlour: " + mb(sum) + " of " + mb(total) + " MB";
   }
   function add(name, bytes) {

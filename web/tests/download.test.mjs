@@ -24,6 +24,7 @@ async function sampleTheBar(page) {
       const b = document.getElementById("download");
       window.__bar.push({ t: performance.now(), shown: getComputedStyle(b).display !== "none",
                           now: Number(b.getAttribute("aria-valuenow")),
+                          max: Number(b.getAttribute("aria-valuemax")),
                           words: b.querySelector(".bytes").textContent });
     };
     const watch = new MutationObserver(() => {
@@ -41,7 +42,8 @@ test("a throttled first visit shows the bar from the first paint, moving within 
   const s = await startPage();
   try {
     const files = listedFiles();
-    const total = files.reduce((sum, f) => sum + f.size, 0);
+    // The denser art's files count only where the screen fetches them (this one does).
+    const total = files.reduce((sum, f) => (f.optional ? sum : sum + f.size), 0);
     for (const f of ["parlour.js", "parlour.wasm", "parlour.data"])
       assert.ok(files.some((l) => l.name === f), `${f} is listed`);
     // The browser's own start (its graphics process) is not the page's: a page of words first.
@@ -71,8 +73,8 @@ test("a throttled first visit shows the bar from the first paint, moving within 
       assert.ok(bar[i].now >= bar[i - 1].now, `the bar never goes back (${bar[i - 1].now} then ${bar[i].now})`);
     const shown = bar.filter((b) => b.shown);
     const last = shown[shown.length - 1];
-    assert.equal(last.now, total, "the bar reaches its end");
-    assert.ok(shown.filter((b) => b.now > 0 && b.now < total).length >= 5,
+    assert.ok(last.now === last.max && last.max >= total, `the bar reaches its end (${last.now} of ${last.max})`);
+    assert.ok(shown.filter((b) => b.now > 0 && b.now < last.max).length >= 5,
               `the bar counts up on its way (${shown.map((b) => b.now).join(" ")})`);
     assert.ok((await s.page.evaluate(() => window.parlour.frames())) > 0, "the game runs");
   } finally {
