@@ -9,7 +9,7 @@
 // the sizes, the first visit's bytes and what the sheet of how the tricks work adds;
 // PARLOUR_BENCH_ONLY_DOWNLOAD=1 after the download's bar (its first paint and first move).
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync, readdirSync, writeFileSync, mkdtempSync, rmSync, symlinkSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, statSync, writeFileSync, mkdtempSync, rmSync, symlinkSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { tmpdir } from "node:os";
 import { launch } from "./browser.mjs";
@@ -61,8 +61,9 @@ const copySize = (f, suffix) => (existsSync(join(pageDir, f + suffix)) ? sizeOf(
 function transfer() {
   console.log("== transfer size of the page (brotli and gzip: the build's precompressed copies)");
   let raw = 0, br = 0, gz = 0;
-  for (const f of readdirSync(pageDir).sort()) {
-    if (/\.(br|gz)$/.test(f)) continue;
+  // Every file, those in the page's folders too (the sheet's pictures).
+  for (const f of readdirSync(pageDir, { recursive: true }).sort()) {
+    if (/\.(br|gz)$/.test(f) || statSync(join(pageDir, f)).isDirectory()) continue;
     raw += sizeOf(f);
     br += copySize(f, ".br");
     gz += copySize(f, ".gz");
