@@ -38,27 +38,12 @@
 #include "platform/sdl/sound/mixer_audio.h"
 #include "platform/sdl/text/ttf_text.h"
 #include "run_program.h"
-
-// Where every test must run (CI), a missing display or xdotool fails the test instead of
-// skipping it.
-#ifdef PARLOUR_REQUIRE_DISPLAY
-#define PARLOUR_NEEDS(condition, why) \
-    if (!(condition)) FAIL() << why << " (the window tests must run here)"
-#else
-#define PARLOUR_NEEDS(condition, why) \
-    if (!(condition)) GTEST_SKIP() << why
-#endif
+#include "tests/platform/window_needs.h"
 
 namespace {
 
 std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(("timeout 10 " + command + " 2>/dev/null").c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
+    return platform_test::run_command(command);
 }
 
 // A layer that shows what reached the game: every touch, every key; a touch moves the marker

@@ -17,14 +17,7 @@
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/text/ttf_text.h"
 #include "tests/platform/fixture_assets.h"
-
-#ifdef PARLOUR_REQUIRE_DISPLAY
-#define PARLOUR_NEEDS(condition, why) \
-    if (!(condition)) FAIL() << why << " (the window tests must run here)"
-#else
-#define PARLOUR_NEEDS(condition, why) \
-    if (!(condition)) GTEST_SKIP() << why
-#endif
+#include "tests/platform/window_needs.h"
 
 namespace {
 

@@ -26,29 +26,16 @@
 #include "platform/sdl/host/window_loop.h"
 #include "screens/main_screen.h"
 #include "tests/platform/reach/game_services.h"
+#include "tests/platform/window_needs.h"
 #include "tricks/trick1/magic_1_play_area.h"
 #include "tricks/trick2/magic_2_3_play_area.h"
 #include "tricks/trick2/magic_2_play_area.h"
 #include "tricks/trick3/magic_play_area_3.h"
 
-#ifdef PARLOUR_REQUIRE_DISPLAY
-#define PARLOUR_NEEDS(condition, why) \
-    if (!(condition)) FAIL() << why << " (the window tests must run here)"
-#else
-#define PARLOUR_NEEDS(condition, why) \
-    if (!(condition)) GTEST_SKIP() << why
-#endif
-
 namespace {
 
 std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(("timeout 10 " + command + " 2>/dev/null").c_str(), "r")) {
-        char buf[256];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
+    return platform_test::run_command(command);
 }
 
 // The sprites of a node's subtree (trick 2's layers stack inside each other).
