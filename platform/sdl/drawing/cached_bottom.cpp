@@ -46,12 +46,7 @@ PixelBox touched(const FramePlan& plan, const DrawCall& c) {
         }
         box = may_touch(min_x, min_y, max_x, max_y);
     } else {
-        double rad = c.angle * M_PI / 180.0;
-        float cs = static_cast<float>(std::fabs(std::cos(rad)));
-        float sn = static_cast<float>(std::fabs(std::sin(rad)));
-        float hw = (c.dst.w * cs + c.dst.h * sn) / 2, hh = (c.dst.w * sn + c.dst.h * cs) / 2;
-        float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
-        box = may_touch(cx - hw, cy - hh, cx + hw, cy + hh);
+        box = turned_box(c.dst.x, c.dst.y, c.dst.w, c.dst.h, c.angle);
     }
     return {std::max(box.left, c.clip.x), std::max(box.top, c.clip.y),
             std::min(box.right, c.clip.x + c.clip.w), std::min(box.bottom, c.clip.y + c.clip.h)};
@@ -70,6 +65,11 @@ bool overlaps_any(const std::vector<PixelBox>& boxes, const PixelBox& b) {
 
 }  // namespace
 
+void CachedBottom::measure(const FramePlan& plan) {
+    boxes_.clear();
+    for (const DrawCall& c : plan.calls) boxes_.push_back(touched(plan, c));
+}
+
 bool CachedBottom::serves(const FramePlan& plan, std::vector<std::size_t>& held) const {
     held.clear();
     if (composed_.empty() || !texture_ || composed_textures_ != plan.textures ||
@@ -82,11 +82,11 @@ bool CachedBottom::serves(const FramePlan& plan, std::vector<std::size_t>& held)
     for (std::size_t i = 0; i < plan.calls.size(); ++i) {
         const DrawCall& c = plan.calls[i];
         if (k < composed_.size() && c == composed_[k]) {
-            if (overlaps_any(others, touched(plan, c))) return false;
+            if (overlaps_any(others, boxes_[i])) return false;
             held.push_back(i);
             ++k;
         } else {
-            others.push_back(touched(plan, c));
+            others.push_back(boxes_[i]);
         }
     }
     if (k == composed_.size()) return true;
@@ -110,7 +110,7 @@ void CachedBottom::still_bottom(const FramePlan& plan, std::vector<std::size_t>&
     for (std::size_t i = 0; i < n; ++i) {
         const DrawCall& c = plan.calls[i];
         const bool still = i < head || i >= n - tail;
-        PixelBox box = touched(plan, c);
+        const PixelBox& box = boxes_[i];
         if (still && cacheable(c) && !overlaps_any(others, box))
             bottom.push_back(i);
         else

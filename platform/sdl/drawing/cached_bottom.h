@@ -43,6 +43,8 @@ class CachedBottom {
     const std::vector<std::size_t>& held() const { return held_; }
 
   private:
+    // The pixels each of the plan's calls may touch, once a frame, for the two tests below.
+    void measure(const FramePlan& plan);
     // The calls of the plan the texture holds as composed, or none when it cannot serve.
     bool serves(const FramePlan& plan, std::vector<std::size_t>& held) const;
     // The calls still since the frame before that may be drawn first, in order.
@@ -61,6 +63,7 @@ class CachedBottom {
     FramePlan last_;  // the frame before
     std::vector<std::size_t> held_, candidate_;
     std::vector<DrawCall> last_candidate_;  // the calls still the frame before
+    std::vector<PixelBox> boxes_;           // this frame's calls' pixels, by index
     int steady_frames_ = 0;
     std::size_t copies_ = 0, compositions_ = 0;
 };
@@ -68,6 +71,7 @@ class CachedBottom {
 template <class Issue>
 const std::vector<std::size_t>& CachedBottom::draw_bottom(SDL_Renderer* r, const FramePlan& plan,
                                                           const Issue& issue) {
+    measure(plan);
     bool served = serves(plan, held_);
     still_bottom(plan, candidate_);
     // A texture that serves is composed again for more calls only once they have stayed still

@@ -56,12 +56,7 @@ bool pixel_for_pixel(const CopyPlacement& p, int width, int height) {
 }
 
 PixelBox copy_box(const CopyPlacement& p) {
-    double rad = p.angle * std::numbers::pi / 180.0;
-    float c = static_cast<float>(std::fabs(std::cos(rad)));
-    float s = static_cast<float>(std::fabs(std::sin(rad)));
-    float hw = (p.w * c + p.h * s) / 2, hh = (p.w * s + p.h * c) / 2;
-    float cx = p.x + p.w / 2, cy = p.y + p.h / 2;
-    return may_touch(cx - hw, cy - hh, cx + hw, cy + hh);
+    return turned_box(p.x, p.y, p.w, p.h, p.angle);
 }
 
 }  // namespace

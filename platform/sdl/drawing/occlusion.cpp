@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace platform {
 
@@ -34,6 +35,15 @@ PixelBox may_touch(float min_x, float min_y, float max_x, float max_y) {
     if (!(min_x <= max_x) || !(min_y <= max_y)) return {};  // NaN or inverted: nothing drawn
     return {clamp_floor(min_x) - kMargin, clamp_floor(min_y) - kMargin, clamp_ceil(max_x) + kMargin,
             clamp_ceil(max_y) + kMargin};
+}
+
+PixelBox turned_box(float x, float y, float w, float h, double degrees) {
+    double rad = degrees * std::numbers::pi / 180.0;
+    float c = static_cast<float>(std::fabs(std::cos(rad)));
+    float s = static_cast<float>(std::fabs(std::sin(rad)));
+    float hw = (w * c + h * s) / 2, hh = (w * s + h * c) / 2;
+    float cx = x + w / 2, cy = y + h / 2;
+    return may_touch(cx - hw, cy - hh, cx + hw, cy + hh);
 }
 
 PixelBox surely_covered(float x, float y, float w, float h) {

@@ -18,6 +18,8 @@ struct PixelBox {
 // Every pixel an item whose drawing lies within these float bounds may touch, with a margin
 // for the renderers' rounding (a rotated copy's rotated bounds in particular).
 PixelBox may_touch(float min_x, float min_y, float max_x, float max_y);
+// The same for the rectangle (x, y, w, h) turned by `degrees` about its centre.
+PixelBox turned_box(float x, float y, float w, float h, double degrees);
 
 // The pixels an unrotated copy to the rectangle (x, y, w, h) surely writes, under both of the
 // renderers the game draws with: SDL's software renderer truncates the rectangle to whole
