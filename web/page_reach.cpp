@@ -4,7 +4,9 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/reach_telling.h"
 #include "engine/application.h"
@@ -16,7 +18,9 @@ namespace web {
 namespace {
 
 platform::WindowLoop* loop = nullptr;
-std::string told;      // the text the page has
+// What the page was last told (none before the first frame), so the text is made only on a
+// change.
+std::optional<std::pair<engine::TouchTargets, parlour::ReachTelling>> told;
 bool pressed = false;  // a press is waiting for its frame: the page's list may be stale
 
 // clang-format off
@@ -99,10 +103,9 @@ void tell_page_reach() {
     const engine::Scene* scene = director.running_scene();
     engine::TouchTargets targets = director.live_touch_targets();
     parlour::ReachTelling telling = scene ? parlour::telling_of(*scene) : parlour::ReachTelling{};
-    std::string json = json_of(targets, telling);
-    if (json == told) return;
-    told = json;
-    js_reach_changed(json.c_str());
+    if (told && told->first == targets && told->second == telling) return;
+    js_reach_changed(json_of(targets, telling).c_str());
+    told.emplace(std::move(targets), std::move(telling));
 }
 
 }  // namespace web
