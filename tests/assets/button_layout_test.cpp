@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
-#include "tools/asset_gen/touch_margins.h"
+#include "tools/asset_gen/lettering/touch_margins.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/asset_gen/frames.h"
+#include "tools/asset_gen/scenery/frames.h"
 
 namespace {
 

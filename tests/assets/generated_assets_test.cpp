@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "tools/asset_gen/cards/icon.h"
 #include "tools/asset_gen/generate.h"
-#include "tools/asset_gen/icon.h"
-#include "tools/asset_gen/sound_synth.h"
+#include "tools/asset_gen/sounds/sound_synth.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tools/asset_gen/icon.h"
+#include "tools/asset_gen/cards/icon.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
+#include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/generate.h"
-#include "tools/asset_gen/paint.h"
 
 namespace {
 

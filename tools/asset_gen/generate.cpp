@@ -10,9 +10,9 @@
 #include <mutex>
 #include <thread>
 
+#include "tools/asset_gen/lettering/touch_margins.h"
 #include "tools/asset_gen/painters.h"
-#include "tools/asset_gen/sound_synth.h"
-#include "tools/asset_gen/touch_margins.h"
+#include "tools/asset_gen/sounds/sound_synth.h"
 
 namespace parlour::art {
 

@@ -14,9 +14,9 @@
 #include <thread>
 #include <vector>
 
-#include "tools/asset_gen/contact_sheet.h"
+#include "tools/asset_gen/cards/icon.h"
 #include "tools/asset_gen/generate.h"
-#include "tools/asset_gen/icon.h"
+#include "tools/asset_gen/sheet/contact_sheet.h"
 
 namespace {
 

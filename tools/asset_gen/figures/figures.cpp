@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/asset_manifest.h"
-#include "tools/asset_gen/card_painter.h"
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/cards/card_painter.h"
+#include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/painters.h"
 
 namespace parlour::art {

@@ -1,12 +1,12 @@
 // Paints a playing-card face: corner indices, pips for the number cards and a drawn
 // double-ended court figure for jacks, queens and kings.
-#include "tools/asset_gen/card_painter.h"
+#include "tools/asset_gen/cards/card_painter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/drawing/paint.h"
 
 namespace parlour::art {
 

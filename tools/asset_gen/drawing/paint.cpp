@@ -1,5 +1,5 @@
 // Small drawing helpers shared by every painter.
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/drawing/paint.h"
 
 #include <algorithm>
 #include <cmath>

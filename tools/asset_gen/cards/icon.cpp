@@ -1,12 +1,12 @@
 // The program's icon: the ace of spades fanned over a card back on a midnight tile. Below
 // 48 pixels the corner index and the back's pattern are left out, so the shapes stay crisp.
 // The maskable icon is the same fan, smaller, on the midnight ground from edge to edge.
-#include "tools/asset_gen/icon.h"
+#include "tools/asset_gen/cards/icon.h"
 
 #include <cmath>
 
-#include "tools/asset_gen/card_painter.h"
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/cards/card_painter.h"
+#include "tools/asset_gen/drawing/paint.h"
 
 namespace parlour::art {
 

@@ -6,8 +6,8 @@
 
 #include "app/asset_manifest.h"
 #include "app/image_words.h"
-#include "tools/asset_gen/card_painter.h"
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/cards/card_painter.h"
+#include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/painters.h"
 
 namespace parlour::art {

@@ -1,6 +1,6 @@
 // The contact sheet: every generated image with its name, and each screen put together from
 // its images at their resting places, to look the art over in one picture.
-#include "tools/asset_gen/contact_sheet.h"
+#include "tools/asset_gen/sheet/contact_sheet.h"
 
 #include <cairo.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/drawing/paint.h"
 
 namespace parlour::art {
 

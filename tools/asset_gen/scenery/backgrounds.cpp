@@ -2,10 +2,10 @@
 // curtains, the chooser's damask wall and the green baize table of the tricks.
 #include <cmath>
 
-#include "tools/asset_gen/frames.h"
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/painters.h"
-#include "tools/asset_gen/scenery.h"
+#include "tools/asset_gen/scenery/frames.h"
+#include "tools/asset_gen/scenery/scenery.h"
 
 namespace parlour::art {
 

@@ -1,5 +1,5 @@
 // The game's three sounds, synthesised, and their MP3 encoding through libmp3lame.
-#include "tools/asset_gen/sound_synth.h"
+#include "tools/asset_gen/sounds/sound_synth.h"
 
 #include <lame/lame.h>
 

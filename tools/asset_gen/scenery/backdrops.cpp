@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/asset_manifest.h"
-#include "tools/asset_gen/frames.h"
-#include "tools/asset_gen/paint.h"
+#include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/painters.h"
-#include "tools/asset_gen/scenery.h"
+#include "tools/asset_gen/scenery/frames.h"
+#include "tools/asset_gen/scenery/scenery.h"
 
 namespace parlour::art {
 
