@@ -9,7 +9,7 @@
 
 #include "app/asset_manifest.h"
 #include "app/card_faces.h"
-#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/painter_table.h"
 
 namespace parlour {
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "tools/asset_gen/lettering/touch_margins.h"
-#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/painter_table.h"
 #include "tools/asset_gen/sounds/sound_synth.h"
 
 namespace parlour::art {

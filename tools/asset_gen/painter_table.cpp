@@ -1,9 +1,10 @@
 // Finds the painter of each image by its file name.
+#include "tools/asset_gen/painter_table.h"
+
 #include <algorithm>
 #include <string_view>
 
 #include "app/card_faces.h"
-#include "tools/asset_gen/painters.h"
 
 namespace parlour::art {
 

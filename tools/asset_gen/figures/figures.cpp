@@ -6,7 +6,7 @@
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/cards/card_painter.h"
 #include "tools/asset_gen/drawing/paint.h"
-#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/painter_table.h"
 
 namespace parlour::art {
 

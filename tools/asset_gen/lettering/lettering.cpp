@@ -8,7 +8,7 @@
 #include "app/image_words.h"
 #include "tools/asset_gen/cards/card_painter.h"
 #include "tools/asset_gen/drawing/paint.h"
-#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/painter_table.h"
 
 namespace parlour::art {
 

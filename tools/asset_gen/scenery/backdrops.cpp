@@ -9,7 +9,7 @@
 
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/drawing/paint.h"
-#include "tools/asset_gen/painters.h"
+#include "tools/asset_gen/painter_table.h"
 #include "tools/asset_gen/scenery/frames.h"
 #include "tools/asset_gen/scenery/scenery.h"
 
