@@ -9,6 +9,8 @@
 
 #include "app/asset_manifest.h"
 #include "app/card_faces.h"
+#include "tools/asset_gen/figures/figures.h"
+#include "tools/asset_gen/lettering/lettering.h"
 #include "tools/asset_gen/painter_table.h"
 
 namespace parlour {

@@ -5,6 +5,12 @@
 #include <string_view>
 
 #include "app/card_faces.h"
+#include "tools/asset_gen/cards/card_painter.h"
+#include "tools/asset_gen/figures/figures.h"
+#include "tools/asset_gen/figures/magician.h"
+#include "tools/asset_gen/lettering/lettering.h"
+#include "tools/asset_gen/scenery/backdrops.h"
+#include "tools/asset_gen/scenery/backgrounds.h"
 
 namespace parlour::art {
 

@@ -496,4 +496,9 @@ void paint_card(cairo_t* cr, int w, int h, const CardFace& card) {
     cairo_restore(cr);
 }
 
+void paint_card_image(cairo_t* cr, int w, int h, std::string_view name) {
+    const CardFace* face = find_card_face(name);
+    if (face) paint_card(cr, w, h, *face);
+}
+
 }  // namespace parlour::art

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <string_view>
+
 #include "app/card_faces.h"
 
 namespace parlour::art {
@@ -13,5 +15,8 @@ void paint_card(cairo_t* cr, int w, int h, const CardFace& card);
 
 // A suit symbol of the given height centred at (cx, cy), filled in its colour.
 void paint_suit(cairo_t* cr, Suit suit, double cx, double cy, double height);
+
+// The painter of a card face's image: the card its file name names (nothing for another name).
+void paint_card_image(cairo_t* cr, int w, int h, std::string_view name);
 
 }  // namespace parlour::art

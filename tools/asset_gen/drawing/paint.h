@@ -31,10 +31,15 @@ inline constexpr Rgb kFelt{0.05, 0.33, 0.19};
 inline constexpr Rgb kFeltDark{0.01, 0.14, 0.08};
 inline constexpr Rgb kCrimson{0.55, 0.05, 0.14};
 inline constexpr Rgb kRoyal{0.13, 0.20, 0.55};
+inline constexpr Rgb kCoat{0.06, 0.05, 0.09};  // the magician's tailcoat
 }  // namespace palette
 
 void set_rgb(cairo_t* cr, Rgb c, double alpha = 1.0);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
+// An ellipse round (cx, cy) with radii rx and ry, as a new sub-path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path in `fill` and outlines it in ink, `line` wide.
+void fill_stroke(cairo_t* cr, Rgb fill, double line = 2.0);
 // A vertical gold gradient between y0 and y1 as the current source.
 void gold_source(cairo_t* cr, double y0, double y1);
 // A vertical two-colour gradient as the current source.

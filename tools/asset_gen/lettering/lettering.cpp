@@ -1,5 +1,7 @@
 // Titles, buttons, number badges, text panels and every line of instruction the game shows,
 // each image lettered with its words from the game's words table (app/image_words.h).
+#include "tools/asset_gen/lettering/lettering.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,7 +10,7 @@
 #include "app/image_words.h"
 #include "tools/asset_gen/cards/card_painter.h"
 #include "tools/asset_gen/drawing/paint.h"
-#include "tools/asset_gen/painter_table.h"
+#include "tools/asset_gen/drawing/words.h"
 
 namespace parlour::art {
 
@@ -419,17 +421,6 @@ void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name) {
     TextStyle style{Face::Serif, true, false, h * 0.14};
     style.size = fit_size(cr, t.text, style, w * 0.84);
     draw_text(cr, t.text, style, w / 2.0, h * 0.62, Fill::Gold, 2.0, 1.35);
-}
-
-void paint_card_image(cairo_t* cr, int w, int h, std::string_view name) {
-    const CardFace* face = find_card_face(name);
-    if (face) paint_card(cr, w, h, *face);
-}
-
-const ImageWords& words_of(std::string_view image) {
-    static constexpr ImageWords kNone{"", "?", ""};
-    const ImageWords* w = find_image_words(image);
-    return w ? *w : kNone;
 }
 
 }  // namespace parlour::art

@@ -3,13 +3,14 @@
 // scenery as its background, in the background's own coordinates (768 x 1024, y down) on a
 // canvas that spans the whole envelope round it; the middle, which the picture always
 // covers, is left flat, so it costs the file almost nothing.
+#include "tools/asset_gen/scenery/backdrops.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/drawing/paint.h"
-#include "tools/asset_gen/painter_table.h"
 #include "tools/asset_gen/scenery/frames.h"
 #include "tools/asset_gen/scenery/scenery.h"
 
