@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "tools/asset_gen/drawing/paint.h"
@@ -53,13 +54,13 @@ void suit_path(cairo_t* cr, Suit suit) {
             cairo_curve_to(cr, 0.5, -0.14, 0.10, -0.34, 0, -0.5);
             break;
         case Suit::Clubs:
-            cairo_arc(cr, 0, -0.25, 0.23, 0, 2 * M_PI);
+            cairo_arc(cr, 0, -0.25, 0.23, 0, 2 * std::numbers::pi);
             cairo_close_path(cr);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, -0.26, 0.08, 0.23, 0, 2 * M_PI);
+            cairo_arc(cr, -0.26, 0.08, 0.23, 0, 2 * std::numbers::pi);
             cairo_close_path(cr);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, 0.26, 0.08, 0.23, 0, 2 * M_PI);
+            cairo_arc(cr, 0.26, 0.08, 0.23, 0, 2 * std::numbers::pi);
             cairo_close_path(cr);
             cairo_new_sub_path(cr);
             cairo_move_to(cr, -0.08, 0.0);
@@ -75,7 +76,7 @@ void suit_path(cairo_t* cr, Suit suit) {
 void pip(cairo_t* cr, Suit suit, double cx, double cy, double size, bool flipped) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    if (flipped) cairo_rotate(cr, M_PI);
+    if (flipped) cairo_rotate(cr, std::numbers::pi);
     cairo_scale(cr, size, size);
     suit_path(cr, suit);
     set_rgb(cr, suit_colour(suit));
@@ -184,7 +185,7 @@ void ace(cairo_t* cr, int w, int h, const CardFace& card) {
     const double s = std::min(w * 0.46, h * 0.34);
     if (card.suit == Suit::Spades) {
         // The ace of spades wears a gold ring.
-        cairo_arc(cr, cx, cy, s * 0.78, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, s * 0.78, 0, 2 * std::numbers::pi);
         set_rgb(cr, kGold, 0.9);
         cairo_set_line_width(cr, std::max(1.5, w * 0.02));
         cairo_stroke(cr);
@@ -247,7 +248,7 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     // A pleated white collar at the neck.
     cairo_new_path(cr);
     for (int i = 0; i <= 12; ++i) {
-        const double a = M_PI * i / 12;
+        const double a = std::numbers::pi * i / 12;
         const double r = (i % 2) ? w * 0.2 : w * 0.24;
         cairo_line_to(cr, cx - std::cos(a) * r, shoulder_y - hh * 0.02 + std::sin(a) * r * 0.35);
     }
@@ -280,7 +281,7 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     cairo_save(cr);
     cairo_translate(cr, cx, head_y);
     cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
     set_rgb(cr, skin);
     cairo_fill_preserve(cr);
@@ -290,7 +291,7 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
     set_rgb(cr, kInk);
     for (double side : {-1.0, 1.0}) {
         cairo_arc(cr, cx + side * rx * 0.38, head_y - ry * 0.1, std::max(0.8, rx * 0.13), 0,
-                  2 * M_PI);
+                  2 * std::numbers::pi);
         cairo_fill(cr);
     }
     cairo_move_to(cr, cx, head_y - ry * 0.05);
@@ -321,7 +322,7 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
         for (double side : {-1.0, 1.0}) {
             for (int i = 0; i < 3; ++i) {
                 cairo_arc(cr, cx + side * rx * 1.0, head_y - ry * 0.2 + i * ry * 0.45, rx * 0.28, 0,
-                          2 * M_PI);
+                          2 * std::numbers::pi);
                 set_rgb(cr, hair);
                 cairo_fill(cr);
             }
@@ -346,7 +347,8 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
         set_rgb(cr, kInk);
         cairo_stroke(cr);
         for (double f : {-1.2, 0.0, 1.2}) {
-            cairo_arc(cr, cx + f * rx, brow - ry * (f == 0 ? 1.5 : 1.3), rx * 0.16, 0, 2 * M_PI);
+            cairo_arc(cr, cx + f * rx, brow - ry * (f == 0 ? 1.5 : 1.3), rx * 0.16, 0,
+                      2 * std::numbers::pi);
             set_rgb(cr, red ? kRoyal : kCardRed);
             cairo_fill(cr);
         }
@@ -362,10 +364,10 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
         cairo_fill_preserve(cr);
         set_rgb(cr, kInk);
         cairo_stroke(cr);
-        cairo_arc(cr, cx, brow - ry * 0.5, rx * 0.22, 0, 2 * M_PI);
+        cairo_arc(cr, cx, brow - ry * 0.5, rx * 0.22, 0, 2 * std::numbers::pi);
         set_rgb(cr, red ? kRoyal : kCardRed);
         cairo_fill(cr);
-        cairo_arc(cr, cx, brow - ry * 1.15, rx * 0.16, 0, 2 * M_PI);
+        cairo_arc(cr, cx, brow - ry * 1.15, rx * 0.16, 0, 2 * std::numbers::pi);
         set_rgb(cr, kGoldLight);
         cairo_fill(cr);
     } else {
@@ -413,13 +415,13 @@ void court_half(cairo_t* cr, double x, double y, double w, double hh, const Card
         cairo_stroke(cr);
         cairo_set_line_width(cr, lw);
         for (int i = 0; i < 5; ++i) {
-            const double a = i * 2 * M_PI / 5;
+            const double a = i * 2 * std::numbers::pi / 5;
             cairo_arc(cr, fx + std::cos(a) * w * 0.05, fy + std::sin(a) * w * 0.05, w * 0.045, 0,
-                      2 * M_PI);
+                      2 * std::numbers::pi);
             set_rgb(cr, red ? Rgb{0.95, 0.45, 0.55} : Rgb{0.95, 0.92, 0.80});
             cairo_fill(cr);
         }
-        cairo_arc(cr, fx, fy, w * 0.035, 0, 2 * M_PI);
+        cairo_arc(cr, fx, fy, w * 0.035, 0, 2 * std::numbers::pi);
         set_rgb(cr, kGold);
         cairo_fill(cr);
     } else {
@@ -452,7 +454,7 @@ void court(cairo_t* cr, int w, int h, const CardFace& card) {
         cairo_save(cr);
         if (half == 1) {
             cairo_translate(cr, w / 2.0, mid);
-            cairo_rotate(cr, M_PI);
+            cairo_rotate(cr, std::numbers::pi);
             cairo_translate(cr, -w / 2.0, -mid);
         }
         cairo_rectangle(cr, fx, fy, fw, fh / 2);
@@ -491,7 +493,7 @@ void paint_card(cairo_t* cr, int w, int h, const CardFace& card) {
     corner_index(cr, w, h, card);
     cairo_save(cr);
     cairo_translate(cr, w, h);
-    cairo_rotate(cr, M_PI);
+    cairo_rotate(cr, std::numbers::pi);
     corner_index(cr, w, h, card);
     cairo_restore(cr);
 }

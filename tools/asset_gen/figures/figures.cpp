@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/asset_manifest.h"
 #include "tools/asset_gen/drawing/paint.h"
@@ -120,8 +121,8 @@ void paint_progress_ring(cairo_t* cr, int w, int h, std::string_view) {
     double outer = 0, inner = 0;
     ring_radii(w, h, &outer, &inner);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, outer, M_PI / 2, 3 * M_PI / 2);
-    cairo_arc_negative(cr, cx, cy, inner, 3 * M_PI / 2, M_PI / 2);
+    cairo_arc(cr, cx, cy, outer, std::numbers::pi / 2, 3 * std::numbers::pi / 2);
+    cairo_arc_negative(cr, cx, cy, inner, 3 * std::numbers::pi / 2, std::numbers::pi / 2);
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
     cairo_pattern_add_color_stop_rgb(p, 0, kViolet.r, kViolet.g, kViolet.b);
@@ -135,7 +136,7 @@ void paint_progress_ring(cairo_t* cr, int w, int h, std::string_view) {
     cairo_stroke(cr);
     // Tick marks across the band.
     for (int i = 1; i < 12; ++i) {
-        const double a = M_PI / 2 + i * M_PI / 12;
+        const double a = std::numbers::pi / 2 + i * std::numbers::pi / 12;
         cairo_move_to(cr, cx + std::cos(a) * (inner + 3), cy + std::sin(a) * (inner + 3));
         cairo_line_to(cr, cx + std::cos(a) * (outer - 3), cy + std::sin(a) * (outer - 3));
     }
@@ -175,8 +176,9 @@ void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name) {
     cairo_stroke(cr);
     // The empty track under the gauge.
     cairo_new_path(cr);
-    cairo_arc(cr, ring_x, ring_y, outer + 1, M_PI / 2, 3 * M_PI / 2);
-    cairo_arc_negative(cr, ring_x, ring_y, inner - 1, 3 * M_PI / 2, M_PI / 2);
+    cairo_arc(cr, ring_x, ring_y, outer + 1, std::numbers::pi / 2, 3 * std::numbers::pi / 2);
+    cairo_arc_negative(cr, ring_x, ring_y, inner - 1, 3 * std::numbers::pi / 2,
+                       std::numbers::pi / 2);
     cairo_close_path(cr);
     set_rgb(cr, kPlum, 0.18);
     cairo_fill_preserve(cr);
@@ -201,7 +203,8 @@ void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name) {
     style.size = fit_size(cr, words.text, style, word_right - word_left);
     draw_text(cr, words.text, style, (word_left + word_right) / 2, h / 2.0 - 10, Fill::Ink, 0);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, (word_left + word_right) / 2 - 22 + i * 22, h / 2.0 + 26, 4, 0, 2 * M_PI);
+        cairo_arc(cr, (word_left + word_right) / 2 - 22 + i * 22, h / 2.0 + 26, 4, 0,
+                  2 * std::numbers::pi);
         set_rgb(cr, kPlum);
         cairo_fill(cr);
     }

@@ -1,7 +1,7 @@
 // The magician and his hat for the main menu.
 #include "tools/asset_gen/figures/magician.h"
 
-#include <cmath>
+#include <numbers>
 
 #include "tools/asset_gen/cards/card_painter.h"
 #include "tools/asset_gen/drawing/paint.h"
@@ -73,7 +73,7 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     cairo_close_path(cr);
     fill_stroke(cr, kPlum, 1.5);
     for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, 150, 225 + i * 24, 4, 0, 2 * M_PI);
+        cairo_arc(cr, 150, 225 + i * 24, 4, 0, 2 * std::numbers::pi);
         gold_source(cr, 221 + i * 24, 229 + i * 24);
         cairo_fill(cr);
     }
@@ -87,7 +87,7 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     cairo_line_to(cr, 172, 172);
     cairo_close_path(cr);
     fill_stroke(cr, kCardRed, 1.5);
-    cairo_arc(cr, 150, 158, 6, 0, 2 * M_PI);
+    cairo_arc(cr, 150, 158, 6, 0, 2 * std::numbers::pi);
     fill_stroke(cr, Rgb{0.6, 0.04, 0.08}, 1.5);
     // Left arm bent, hand holding a fan of cards.
     cairo_move_to(cr, 100, 168);
@@ -135,7 +135,7 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     for (double x : {136.0, 164.0}) {
         ellipse(cr, x, 98, 5, 6);
         fill_stroke(cr, kGlove, 1.2);
-        cairo_arc(cr, x + 1, 99, 2.6, 0, 2 * M_PI);
+        cairo_arc(cr, x + 1, 99, 2.6, 0, 2 * std::numbers::pi);
         set_rgb(cr, kInk);
         cairo_fill(cr);
         // Arched brows.

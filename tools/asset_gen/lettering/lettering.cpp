@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "app/asset_manifest.h"
@@ -82,7 +83,7 @@ void flourish(cairo_t* cr, double cx, double cy, double half, bool left) {
                    cy);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    cairo_arc(cr, cx + d * half, cy, 3.5, 0, 2 * M_PI);
+    cairo_arc(cr, cx + d * half, cy, 3.5, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
 }
 
@@ -219,13 +220,13 @@ void paint_button(cairo_t* cr, int w, int h, std::string_view name) {
 
 void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name) {
     const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 4;
-    cairo_arc(cr, cx + 2, cy + 3, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx + 2, cy + 3, r, 0, 2 * std::numbers::pi);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
     // Scalloped gold rim.
     cairo_new_path(cr);
     for (int i = 0; i <= 48; ++i) {
-        const double a = i * 2 * M_PI / 48;
+        const double a = i * 2 * std::numbers::pi / 48;
         const double rr = r * ((i % 2) ? 0.94 : 1.0);
         cairo_line_to(cr, cx + std::cos(a) * rr, cy + std::sin(a) * rr);
     }
@@ -233,7 +234,7 @@ void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name) {
     gold_source(cr, cy - r, cy + r);
     cairo_fill(cr);
     const double disc = r * 0.86;
-    cairo_arc(cr, cx, cy, disc, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, disc, 0, 2 * std::numbers::pi);
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, 2, cx, cy, r);
     cairo_pattern_add_color_stop_rgb(p, 0, kViolet.r * 1.4, kViolet.g * 1.4, kViolet.b * 1.4);
     cairo_pattern_add_color_stop_rgb(p, 1, kNight.r, kNight.g, kNight.b);
@@ -311,13 +312,13 @@ void paint_number(cairo_t* cr, int w, int h, std::string_view name) {
     }
     // Trick 3's row and column numbers: a gold medallion with a big digit.
     const double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 2;
-    cairo_arc(cr, cx + 1, cy + 2, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx + 1, cy + 2, r, 0, 2 * std::numbers::pi);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
     gold_source(cr, cy - r, cy + r);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * std::numbers::pi);
     vertical_source(cr, cy - r, cy + r, kViolet, kNight);
     cairo_fill(cr);
     TextStyle big{Face::Serif, true, false, 0};
@@ -410,10 +411,10 @@ void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name) {
     gold_source(cr, ey - 20, ey + 20);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_arc(cr, ex, ey, 13, 0, 2 * M_PI);
+    cairo_arc(cr, ex, ey, 13, 0, 2 * std::numbers::pi);
     set_rgb(cr, kViolet);
     cairo_fill(cr);
-    cairo_arc(cr, ex, ey, 6, 0, 2 * M_PI);
+    cairo_arc(cr, ex, ey, 6, 0, 2 * std::numbers::pi);
     set_rgb(cr, kInk);
     cairo_fill(cr);
     sparkle(cr, ex - 70, ey - 4, 9, kGoldLight, 1.0);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "app/asset_manifest.h"
@@ -226,10 +227,10 @@ void stage_front(cairo_t* cr) {
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.55, 0.45);
         cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.55, 0);
         cairo_set_source(cr, glow);
-        cairo_arc(cr, x, lip - 6, 30, M_PI, 2 * M_PI);
+        cairo_arc(cr, x, lip - 6, 30, std::numbers::pi, 2 * std::numbers::pi);
         cairo_fill(cr);
         cairo_pattern_destroy(glow);
-        cairo_arc(cr, x, lip - 4, 7, M_PI, 2 * M_PI);
+        cairo_arc(cr, x, lip - 4, 7, std::numbers::pi, 2 * std::numbers::pi);
         set_rgb(cr, kGoldLight);
         cairo_fill(cr);
     }
@@ -242,7 +243,7 @@ void rail_profile(cairo_t* cr) {
     cairo_set_line_width(cr, 2.2);
     for (double d = 1; d < width; d += 2) {
         // Light on the rounded top a third of the way out, shade at both feet.
-        const double t = d / width, lift = std::sin(M_PI * t) * (1 - 0.4 * t);
+        const double t = d / width, lift = std::sin(std::numbers::pi * t) * (1 - 0.4 * t);
         rounded_rect(cr, -d, -d, kW + 2 * d, kH + 2 * d, 6 + d);
         if (t < 0.06)
             set_rgb(cr, Rgb{0, 0, 0}, 0.25 * (1 - t / 0.06));
@@ -320,7 +321,7 @@ void outer_grain(cairo_t* cr, std::uint32_t seed) {
                     cairo_scale(cr, 1.0, 2.2);
                 else
                     cairo_scale(cr, 2.2, 1.0);
-                cairo_arc(cr, 0, 0, rr, 0, 2 * M_PI);
+                cairo_arc(cr, 0, 0, rr, 0, 2 * std::numbers::pi);
                 cairo_restore(cr);
                 set_rgb(cr, Rgb{0, 0, 0}, ring == 0 ? 0.28 : 0.12);
                 cairo_set_line_width(cr, ring == 0 ? 3 : 1.4);
@@ -331,15 +332,16 @@ void outer_grain(cairo_t* cr, std::uint32_t seed) {
             }
         // The grain's sway: long slow waves shared by neighbouring lines.
         const double wave1 = 520 + 200 * s.next(), wave2 = 170 + 60 * s.next();
-        const double phase = s.next() * 2 * M_PI;
+        const double phase = s.next() * 2 * std::numbers::pi;
         const int lines = int(std::fabs(far - near) / 11);
         for (int i = 0; i < lines; ++i) {
             const double at = near + (far - near) * s.next();
             const double sway1 = 5 + 4 * s.next(), sway2 = 1.5 * s.next();
             const double drift = at / 260;  // neighbours wave nearly alike
             for (double t = from; t <= to + 16; t += 16) {
-                double across = at + sway1 * std::sin(2 * M_PI * t / wave1 + phase + drift) +
-                                sway2 * std::sin(2 * M_PI * t / wave2 + 3 * drift);
+                double across = at +
+                                sway1 * std::sin(2 * std::numbers::pi * t / wave1 + phase + drift) +
+                                sway2 * std::sin(2 * std::numbers::pi * t / wave2 + 3 * drift);
                 for (const Knot& k : knots) {
                     const double d = at - k.across, a = (t - k.along) / (2.6 * k.r);
                     across += (d < 0 ? -1 : 1) * k.r * 1.1 * std::exp(-d * d / (2 * k.r * k.r)) *

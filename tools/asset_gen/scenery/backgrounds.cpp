@@ -3,6 +3,7 @@
 #include "tools/asset_gen/scenery/backgrounds.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/scenery/frames.h"
@@ -29,7 +30,7 @@ void gold_frame(cairo_t* cr, int w, int h) {
     for (int cx = 0; cx < 2; ++cx)
         for (int cy = 0; cy < 2; ++cy) {
             const double x = cx ? w - inner : inner, y = cy ? h - inner : inner;
-            cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
+            cairo_arc(cr, x, y, 9, 0, 2 * std::numbers::pi);
             gold_source(cr, y - 9, y + 9);
             cairo_fill(cr);
             star_path(cr, x, y, 6.5, 2.7);
@@ -46,13 +47,13 @@ void paint_loading_background(cairo_t* cr, int w, int h, std::string_view) {
     stars(cr, w, h, 11, 140);
     // A faint ring of suits behind the panel.
     for (int i = 0; i < 24; ++i) {
-        const double a = i * 2 * M_PI / 24;
+        const double a = i * 2 * std::numbers::pi / 24;
         const double x = w / 2.0 + std::cos(a) * 300, y = h * 0.48 + std::sin(a) * 300;
         star_path(cr, x, y, 6, 2.5);
         set_rgb(cr, kGold, 0.35);
         cairo_fill(cr);
     }
-    cairo_arc(cr, w / 2.0, h * 0.48, 330, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2.0, h * 0.48, 330, 0, 2 * std::numbers::pi);
     set_rgb(cr, kGold, 0.25);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -86,7 +87,7 @@ void paint_main_background(cairo_t* cr, int w, int h, std::string_view) {
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.75, 0.35);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.75, 0);
     cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 300, 0, 2 * M_PI);
+    cairo_arc(cr, 0, 0, 300, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
@@ -132,12 +133,12 @@ void paint_table_background(cairo_t* cr, int w, int h, std::string_view) {
     cairo_stroke(cr);
     // Faint suit watermark in the middle of the table.
     cairo_save(cr);
-    cairo_arc(cr, w / 2.0, h / 2.0, 170, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2.0, h / 2.0, 170, 0, 2 * std::numbers::pi);
     set_rgb(cr, kGold, 0.07);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
+        const double a = i * std::numbers::pi / 4;
         star_path(cr, w / 2.0 + std::cos(a) * 170, h / 2.0 + std::sin(a) * 170, 9, 3.5);
         set_rgb(cr, kGold, 0.12);
         cairo_fill(cr);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "tools/asset_gen/drawing/paint.h"
 #include "tools/asset_gen/scenery/frames.h"
@@ -29,7 +30,7 @@ void stars(cairo_t* cr, int w, int h, std::uint32_t seed, int count) {
         if (size > 5)
             sparkle(cr, x, y, size, kGoldLight, alpha);
         else {
-            cairo_arc(cr, x, y, size * 0.35, 0, 2 * M_PI);
+            cairo_arc(cr, x, y, size * 0.35, 0, 2 * std::numbers::pi);
             set_rgb(cr, kCream, alpha * 0.8);
             cairo_fill(cr);
         }
@@ -92,10 +93,10 @@ void curtain(cairo_t* cr, int w, bool left, int folds) {
     set_rgb(cr, kGoldDark, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    cairo_arc(cr, boss + 0.8, tie + 1.2, boss_r, 0, 2 * M_PI);
+    cairo_arc(cr, boss + 0.8, tie + 1.2, boss_r, 0, 2 * std::numbers::pi);
     set_rgb(cr, Rgb{0, 0, 0}, 0.35);
     cairo_fill(cr);
-    cairo_arc(cr, boss, tie, boss_r, 0, 2 * M_PI);
+    cairo_arc(cr, boss, tie, boss_r, 0, 2 * std::numbers::pi);
     gold_source(cr, tie - boss_r, tie + boss_r);
     cairo_fill(cr);
     star_path(cr, boss, tie, boss_r * 0.62, boss_r * 0.26);
@@ -120,7 +121,7 @@ void valance(cairo_t* cr, int w, double depth, int first_swag, int last_swag) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
         // Tassel.
-        cairo_arc(cr, a + sw, depth * 0.5, 7, 0, 2 * M_PI);
+        cairo_arc(cr, a + sw, depth * 0.5, 7, 0, 2 * std::numbers::pi);
         gold_source(cr, depth * 0.5 - 7, depth * 0.5 + 7);
         cairo_fill(cr);
     }

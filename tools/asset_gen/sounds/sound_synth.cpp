@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string_view>
 #include <thread>
 
@@ -14,7 +15,7 @@ namespace parlour::art {
 
 namespace {
 
-constexpr double kTau = 2 * M_PI;
+constexpr double kTau = 2 * std::numbers::pi;
 
 void normalise(Pcm& pcm, float peak) {
     float top = 0;
@@ -140,7 +141,7 @@ Pcm synth_music_loop() {
     auto chord_task = [&](int c, int ch, std::vector<float>& buf) {
         const double start = c * chord_len - chord_len / 2;
         auto window = [=](double t) {
-            const double s = std::sin(M_PI * t / (2 * chord_len));
+            const double s = std::sin(std::numbers::pi * t / (2 * chord_len));
             return s * s;
         };
         for (int v = 0; v < 3; ++v) {
