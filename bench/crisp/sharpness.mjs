@@ -30,19 +30,27 @@ function area(toPixel, l, b, r, t) {
   return { x: p.x, y: p.y, w: q.x - p.x, h: q.y - p.y };
 }
 
-function measure(pic, toPixel) {
+// The cards' borders; `byColour` false: by the luminance alone (the earlier figures' rule,
+// which reads the grey rim and the face's edge as one step where the rim is under two pixels).
+function borderWidths(pic, toPixel, byColour = true) {
   const borders = [];
   for (const cx of COLUMNS)
     for (const cy of ROWS) {
       const left = cx - CARD.w / 2, top = cy + CARD.h / 2;
-      borders.push(...edgeWidths(pic, area(toPixel, left - 6, cy - 40, left + 5, cy + 40), "x", 0.6));
-      borders.push(...edgeWidths(pic, area(toPixel, cx - 20, top - 5, cx + 30, top + 6), "y", 0.6));
+      borders.push(...edgeWidths(pic, area(toPixel, left - 6, cy - 40, left + 5, cy + 40), "x", 0.6, byColour));
+      borders.push(...edgeWidths(pic, area(toPixel, cx - 20, top - 5, cx + 30, top + 6), "y", 0.6, byColour));
     }
+  return borders;
+}
+
+function measure(pic, toPixel) {
+  const borders = borderWidths(pic, toPixel);
   const letters = [
     ...edgeWidths(pic, area(toPixel, PROMPT.left, PROMPT.bottom, PROMPT.right, PROMPT.top), "x", 0.6),
     ...edgeWidths(pic, area(toPixel, PROMPT.left, PROMPT.bottom, PROMPT.right, PROMPT.top), "y", 0.6),
   ];
-  return { borders: median(borders), letters: median(letters), counts: [borders.length, letters.length] };
+  return { borders: median(borders), letters: median(letters), counts: [borders.length, letters.length],
+           bordersByLuminance: median(borderWidths(pic, toPixel, false)) };
 }
 
 // The page's own text: the prompt's first line in the serif face the art uses, at the size its
@@ -101,7 +109,7 @@ async function page() {
         const m = measure(shot, toPixel);
         pics[name] = shot;
         console.log(`  ${viewport.width} x ${viewport.height} x ${k}, ${name}: card borders ${fmt(m.borders)} ` +
-                    `(${fmt(m.borders / html)} x), prompt letters ${fmt(m.letters)} (${fmt(m.letters / html)} x); ` +
+                    `(${fmt(m.borders / html)} x; by luminance alone ${fmt(m.bordersByLuminance)}), prompt letters ${fmt(m.letters)} (${fmt(m.letters / html)} x); ` +
                     `HTML text ${fmt(html)} [${m.counts[0]} border and ${m.counts[1]} letter edges]`);
       }
       if (crops && viewport.width === 390) {
@@ -142,8 +150,18 @@ function native() {
       const big = measure(headless("1536x2048", folder), (x, y) => ({ x: 2 * x, y: 2 * (1024 - y) }));
       console.log(`  ${name}: 768 x 1024 card borders ${fmt(small.borders)}, letters ${fmt(small.letters)}; ` +
                   `1536 x 2048 card borders ${fmt(big.borders)} (${fmt(big.borders / small.borders)} x), ` +
-                  `letters ${fmt(big.letters)} (${fmt(big.letters / small.letters)} x)`);
+                  `letters ${fmt(big.letters)} (${fmt(big.letters / small.letters)} x); by luminance alone ` +
+                  `card borders ${fmt(small.bordersByLuminance)} and ${fmt(big.bordersByLuminance)}`);
     }
+    // The cards' borders as the design unit grows from 1.5 to 2 pixels (a tall picture: the
+    // width sets the scale), the 2x art drawn at 0.75 to 1 of its pixels.
+    const sweep = [];
+    for (const width of [1152, 1170, 1229, 1382, 1500, 1536]) {
+      const s = width / 768, top = (2560 - 1024 * s) / 2;
+      const m = measure(headless(`${width}x2560`, assets), (x, y) => ({ x: x * s, y: top + (1024 - y) * s }));
+      sweep.push(`${fmt(s)}: ${fmt(m.borders)} (${fmt(m.bordersByLuminance)})`);
+    }
+    console.log(`  card borders by pixels a unit, 2x art (by luminance alone): ${sweep.join(", ")}`);
   } finally {
     rmSync(plain, { recursive: true, force: true });
   }
