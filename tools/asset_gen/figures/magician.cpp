@@ -25,12 +25,8 @@ void tiny_card(cairo_t* cr, double cx, double cy, double angle, int rank, Suit s
     cairo_restore(cr);
 }
 
-}  // namespace
-
-void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
-    cairo_save(cr);
-    cairo_scale(cr, w / 300.0, h / 440.0);
-    // Cape behind the figure.
+// Cape behind the figure.
+void cape(cairo_t* cr) {
     cairo_move_to(cr, 100, 150);
     cairo_curve_to(cr, 60, 220, 30, 330, 28, 420);
     cairo_line_to(cr, 272, 420);
@@ -41,7 +37,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     set_rgb(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Trousers and shoes.
+}
+
+// Trousers and shoes.
+void trousers_and_shoes(cairo_t* cr) {
     cairo_rectangle(cr, 112, 320, 34, 96);
     cairo_rectangle(cr, 154, 320, 34, 96);
     fill_stroke(cr, kCoat);
@@ -52,7 +51,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     ellipse(cr, 172, 416, 8, 3);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.4);
     cairo_fill(cr);
-    // Tailcoat.
+}
+
+// Tailcoat.
+void tailcoat(cairo_t* cr) {
     cairo_move_to(cr, 96, 160);
     cairo_curve_to(cr, 86, 220, 88, 300, 96, 345);
     cairo_line_to(cr, 204, 345);
@@ -60,7 +62,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     cairo_curve_to(cr, 180, 146, 120, 146, 96, 160);
     cairo_close_path(cr);
     fill_stroke(cr, kCoat);
-    // Shirt front, waistcoat and buttons.
+}
+
+// Shirt front, waistcoat and buttons.
+void shirt_front(cairo_t* cr) {
     cairo_move_to(cr, 128, 152);
     cairo_line_to(cr, 172, 152);
     cairo_line_to(cr, 150, 250);
@@ -77,7 +82,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
         gold_source(cr, 221 + i * 24, 229 + i * 24);
         cairo_fill(cr);
     }
-    // Bow tie.
+}
+
+// Bow tie.
+void bow_tie(cairo_t* cr) {
     cairo_move_to(cr, 150, 158);
     cairo_line_to(cr, 128, 146);
     cairo_line_to(cr, 128, 172);
@@ -89,7 +97,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     fill_stroke(cr, kCardRed, 1.5);
     cairo_arc(cr, 150, 158, 6, 0, 2 * std::numbers::pi);
     fill_stroke(cr, Rgb{0.6, 0.04, 0.08}, 1.5);
-    // Left arm bent, hand holding a fan of cards.
+}
+
+// Left arm bent, hand holding a fan of cards.
+void arm_with_cards(cairo_t* cr) {
     cairo_move_to(cr, 100, 168);
     cairo_curve_to(cr, 70, 190, 56, 230, 66, 262);
     cairo_line_to(cr, 88, 256);
@@ -101,7 +112,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     tiny_card(cr, 82, 234, 0.28, 12, Suit::Diamonds);
     ellipse(cr, 76, 262, 14, 11);
     fill_stroke(cr, kGlove, 1.5);
-    // Right arm raised with the wand.
+}
+
+// Right arm raised with the wand.
+void arm_with_wand(cairo_t* cr) {
     cairo_move_to(cr, 200, 166);
     cairo_curve_to(cr, 228, 150, 244, 128, 250, 104);
     cairo_line_to(cr, 268, 112);
@@ -123,7 +137,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     sparkle(cr, 292, 16, 12, kGoldLight, 1.0);
     sparkle(cr, 270, 40, 6, kGoldLight, 0.9);
     sparkle(cr, 280, 62, 4, kCream, 0.9);
-    // Head.
+}
+
+// Neck and head: ears, eyes under arched brows, and the nose.
+void head(cairo_t* cr) {
     cairo_rectangle(cr, 140, 128, 20, 22);
     set_rgb(cr, kSkin);
     cairo_fill(cr);
@@ -148,7 +165,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     cairo_curve_to(cr, 146, 110, 146, 114, 152, 115);
     cairo_set_line_width(cr, 1.8);
     cairo_stroke(cr);
-    // Curled moustache and smile.
+}
+
+// Curled moustache and smile.
+void moustache_and_smile(cairo_t* cr) {
     cairo_move_to(cr, 150, 119);
     cairo_curve_to(cr, 140, 113, 128, 116, 126, 124);
     cairo_curve_to(cr, 122, 118, 120, 116, 118, 120);
@@ -164,7 +184,10 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     set_rgb(cr, Rgb{0.6, 0.2, 0.2});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Top hat.
+}
+
+// His top hat, with a crimson band and a shine.
+void hat_on_his_head(cairo_t* cr) {
     ellipse(cr, 150, 70, 58, 11);
     fill_stroke(cr, kCoat);
     cairo_move_to(cr, 114, 68);
@@ -186,6 +209,24 @@ void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
+}
+
+}  // namespace
+
+// The magician in his own units (300 x 440, y down), part by part from the back.
+void paint_magician(cairo_t* cr, int w, int h, std::string_view) {
+    cairo_save(cr);
+    cairo_scale(cr, w / 300.0, h / 440.0);
+    cape(cr);
+    trousers_and_shoes(cr);
+    tailcoat(cr);
+    shirt_front(cr);
+    bow_tie(cr);
+    arm_with_cards(cr);
+    arm_with_wand(cr);
+    head(cr);
+    moustache_and_smile(cr);
+    hat_on_his_head(cr);
     cairo_restore(cr);
 }
 
