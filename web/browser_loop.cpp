@@ -159,6 +159,14 @@ EMSCRIPTEN_KEEPALIVE void parlour_files_arrived() {
     web::wake();
 }
 
+// The page's denser copies of the art are in the file system now (under /assets/2x): the
+// pictures drawn from 1x files take them, decoded between the next frames.
+EMSCRIPTEN_KEEPALIVE void parlour_denser_files_arrived() {
+    if (!web::running) return;
+    web::running->denser_files_arrived();
+    web::wake();
+}
+
 // Seconds of game time run so far.
 EMSCRIPTEN_KEEPALIVE double parlour_game_seconds() {
     return web::running ? web::running->game_seconds() : -1.0;

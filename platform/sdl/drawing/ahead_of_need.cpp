@@ -21,6 +21,11 @@ void AheadOfNeed::files_arrived() {
     images_.files_arriving(false);
 }
 
+void AheadOfNeed::denser_files_arrived() {
+    images_.decode_again(textures_.outdated_images());
+    finished_ = false;
+}
+
 void AheadOfNeed::step(double seconds) {
     if (finished_ || seconds <= 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();

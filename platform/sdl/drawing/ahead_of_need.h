@@ -19,6 +19,9 @@ class AheadOfNeed {
     bool finished() const { return finished_; }
     // The host's later files have all arrived: an image not there now is missing.
     void files_arrived();
+    // Denser copies of images arrived while the game runs: the textures made from their 1x
+    // files are made again from the copies, decoded ahead and swapped in between frames.
+    void denser_files_arrived();
 
   private:
     ImagePreloader& images_;

@@ -36,6 +36,7 @@ void TextureCache::follow_scale(float scale) {
     for (auto& [name, t] : images_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     images_.clear();
+    made_from_.clear();
     ++generation_;
 }
 
@@ -53,13 +54,38 @@ bool TextureCache::make_next_ready() {
     if (!ahead_) return false;
     std::optional<std::pair<std::string, DecodedImage>> next = ahead_->take_ready();
     if (!next) return false;
-    if (ahead_->density() == density_ && !images_.count(next->first))
+    if (ahead_->density() != density_) return true;
+    auto made = images_.find(next->first);
+    if (made == images_.end()) {
         make_texture(next->first, std::move(next->second));
+    } else if (made_from_[next->first] != next->second.file &&
+               next->second.file == densities_.image_path(folder_, density_, next->first)) {
+        // Its file replaced: the new pixels take the old texture's place, or, when they cannot
+        // be decoded, the old texture stays (said once).
+        if (!next->second.surface) {
+            std::fprintf(stderr, "parlour: \"%s\" cannot be decoded (%s); it is drawn as before\n",
+                         next->second.file.c_str(), next->second.error.c_str());
+            made_from_[next->first] = next->second.file;
+            return true;
+        }
+        if (made->second.texture) SDL_DestroyTexture(made->second.texture);
+        images_.erase(made);
+        make_texture(next->first, std::move(next->second));
+        ++generation_;
+    }
     return true;
+}
+
+std::vector<std::string> TextureCache::outdated_images() const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : made_from_)
+        if (file != densities_.image_path(folder_, density_, name)) names.push_back(name);
+    return names;
 }
 
 ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage image) {
     ImageTexture t;
+    const std::string file = image.file;
     // A denser copy that cannot be decoded: the 1x file, which the start-up check read whole.
     const std::string one_x = join_path(folder_, name);
     if (!image.surface && density_ > 1 && densities_.image_path(folder_, density_, name) != one_x) {
@@ -89,6 +115,7 @@ ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage im
                      image.surface ? SDL_GetError() : image.error.c_str());
     }
     images_.emplace(name, t);
+    made_from_[name] = file;
     return t;
 }
 

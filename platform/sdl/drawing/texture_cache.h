@@ -3,12 +3,16 @@
 // one whose file is not there yet (a page still fetching it) draws nothing until it is.
 // With a preloader, images decoded ahead of need become textures between frames
 // (`make_next_ready`), and an image needed before that takes its decoded pixels from it.
+// Files that arrive while the game runs may replace what a texture was made from (a page's
+// denser copies after their 1x files): the texture draws as it is until its new pixels,
+// decoded ahead, take its place between frames.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "platform/sdl/files/art_density.h"
@@ -48,8 +52,12 @@ class TextureCache {
     // The image's texture, loaded on first use with linear filtering; null when it cannot be
     // decoded (one line on stderr naming it, the first time).
     ImageTexture image(const std::string& name);
-    // Makes the texture of the next image the preloader has ready; false when none is.
+    // Makes the texture of the next image the preloader has ready (in place of one made from
+    // a file the image is no longer read from); false when none is.
     bool make_next_ready();
+    // The images whose textures were made from another file than the one they are read from
+    // now (denser copies that arrived after their 1x files were drawn).
+    std::vector<std::string> outdated_images() const;
     // The text's texture; null for empty text or when no font can be had.
     SDL_Texture* text(const std::string& text, const std::string& font, float size,
                       engine::Color3 color);
@@ -68,6 +76,7 @@ class TextureCache {
     ArtDensities densities_;
     int density_ = 1;
     std::map<std::string, ImageTexture> images_;
+    std::map<std::string, std::string> made_from_;  // each image texture's file
     std::map<TextKey, SDL_Texture*> texts_;
     std::set<std::string> waiting_;  // images whose files were not there yet, said once
     unsigned generation_ = 0;

@@ -67,6 +67,10 @@ void WindowLoop::files_arrived() {
     dirty_ = true;
 }
 
+void WindowLoop::denser_files_arrived() {
+    if (ahead_) ahead_->denser_files_arrived();
+}
+
 bool WindowLoop::muted() const {
     return audio_ && audio_->muted();
 }

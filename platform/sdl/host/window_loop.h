@@ -83,6 +83,9 @@ class WindowLoop {
     // The host's later files arrived (a page's rest of the art and music): what waited for
     // them is drawn and heard at the next frame.
     void files_arrived();
+    // Denser copies of the art arrived (a page's 2x package): images drawn from their 1x files
+    // are drawn from the copies once those are decoded, a few frames on.
+    void denser_files_arrived();
     void on_muted(std::function<void(bool)> listener) { muted_listener_ = std::move(listener); }
     // Frames run since the start (not counting those skipped in the background).
     std::uint64_t frames() const { return frames_; }

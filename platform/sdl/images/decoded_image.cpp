@@ -53,6 +53,7 @@ bool is_opaque(SDL_Surface* s) {
 
 DecodedImage decode_image(const std::string& path) {
     DecodedImage d;
+    d.file = path;
     // Read whole and decoded from the bytes read, by the reading the start-up check makes: a
     // damaged PNG or one past the size ceiling is refused with the check's own words, whatever
     // the folder held when the game started.

@@ -22,6 +22,7 @@ struct DecodedImage {
     bool opaque = false;
     // Nothing at the path yet (a page's files still on their way): worth trying again later.
     bool missing = false;
+    std::string file;  // the file it was read from
 };
 
 // Reads the file whole and decodes it as the start-up check reads it (png_decode.h): an RGB or

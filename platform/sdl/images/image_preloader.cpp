@@ -19,6 +19,13 @@ std::string ImagePreloader::file_of(const std::string& name) const {
     return densities_.image_path(folder_, density_, name);
 }
 
+void ImagePreloader::decode_again(const std::vector<std::string>& names) {
+    queue_->again(names, [this](const std::string& name, const DecodedImage& image) {
+        return image.file != file_of(name);
+    });
+    more_to_decode();
+}
+
 bool ImagePreloader::finished() const {
     return queue_->finished();
 }

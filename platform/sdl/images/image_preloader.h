@@ -46,6 +46,11 @@ class ImagePreloader {
     // the worker thread (the desktop, which has every file) decodes what is there.
     void files_arriving(bool arriving) { files_arriving_ = arriving; }
     int density() const { return density_; }
+    // Files of the folder were replaced while the game ran (a page's denser copies arrived):
+    // the images named (whose textures were made from the files replaced) and every decoded
+    // image not handed out yet whose file is another now are decoded again, ahead of the
+    // images still to decode, and handed out as the next ready.
+    void decode_again(const std::vector<std::string>& names);
     // The file an image is decoded from.
     std::string file_of(const std::string& name) const;
 
@@ -55,6 +60,8 @@ class ImagePreloader {
     int density_ = 1;
     bool files_arriving_ = false;
     std::unique_ptr<PreloadQueue> queue_;
+    // The variant's own: decoding goes on with the names put back on the list.
+    void more_to_decode();
     struct Worker;
     std::unique_ptr<Worker> worker_;
 };

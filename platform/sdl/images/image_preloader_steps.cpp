@@ -20,6 +20,8 @@ ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> name
 
 ImagePreloader::~ImagePreloader() = default;
 
+void ImagePreloader::more_to_decode() {}  // the next steps take them
+
 void ImagePreloader::step(double seconds) {
     if (seconds <= 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();

@@ -3,6 +3,8 @@
 // own per-thread state (its error text) is freed when it ends.
 #include <SDL_thread.h>
 
+#include <atomic>
+
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/images/preload_queue.h"
 
@@ -12,12 +14,18 @@ struct ImagePreloader::Worker {
     PreloadQueue* queue = nullptr;
     const ImagePreloader* owner = nullptr;
     SDL_Thread* thread = nullptr;
+    // The list ran out and the thread is ending: names put back since need another thread,
+    // unless this one takes them (whichever of the two turns it back first).
+    std::atomic<bool> ended{false};
 
     static int run(void* self) {
         auto* w = static_cast<Worker*>(self);
-        while (std::optional<std::string> name = w->queue->next_to_decode())
-            w->queue->decoded(*name, decode_image(w->owner->file_of(*name)));
-        return 0;
+        for (;;) {
+            while (std::optional<std::string> name = w->queue->next_to_decode())
+                w->queue->decoded(*name, decode_image(w->owner->file_of(*name)));
+            w->ended = true;
+            if (!w->queue->has_pending() || !w->ended.exchange(false)) return 0;
+        }
     }
 };
 
@@ -41,5 +49,12 @@ ImagePreloader::~ImagePreloader() {
 }
 
 void ImagePreloader::step(double) {}
+
+void ImagePreloader::more_to_decode() {
+    if (!worker_->thread || !worker_->ended.exchange(false)) return;
+    SDL_WaitThread(worker_->thread, nullptr);
+    worker_->thread = SDL_CreateThread(&Worker::run, "image decoding", worker_.get());
+    if (!worker_->thread) queue_->stop();
+}
 
 }  // namespace platform

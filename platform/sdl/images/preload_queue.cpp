@@ -19,6 +19,11 @@ std::optional<std::string> PreloadQueue::next_to_decode() {
     return under_way_;
 }
 
+bool PreloadQueue::has_pending() const {
+    std::lock_guard lock(mutex_);
+    return !stopped_ && !pending_.empty();
+}
+
 void PreloadQueue::decoded(const std::string& name, DecodedImage image) {
     {
         std::lock_guard lock(mutex_);
@@ -41,6 +46,30 @@ void PreloadQueue::stop() {
     std::lock_guard lock(mutex_);
     stopped_ = true;
     pending_.clear();
+}
+
+void PreloadQueue::again(
+    const std::vector<std::string>& names,
+    const std::function<bool(const std::string&, const DecodedImage&)>& stale) {
+    std::lock_guard lock(mutex_);
+    if (stopped_) return;
+    std::vector<std::string> front;
+    auto add = [&](const std::string& n) {
+        if (under_way_ == n || std::find(front.begin(), front.end(), n) != front.end() ||
+            std::find(pending_.begin(), pending_.end(), n) != pending_.end())
+            return;
+        front.push_back(n);
+    };
+    for (const std::string& n : names) add(n);
+    for (auto it = ready_.begin(); it != ready_.end();) {
+        if (stale(it->first, it->second)) {
+            add(it->first);
+            it = ready_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    pending_.insert(pending_.begin(), front.begin(), front.end());
 }
 
 PreloadQueue::Taken PreloadQueue::take(const std::string& name) {

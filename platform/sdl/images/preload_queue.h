@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,12 +22,18 @@ class PreloadQueue {
     // The decoder's side: the next name to decode (now under way), nothing once none is left
     // or after `stop`; then the decoded image of that name.
     std::optional<std::string> next_to_decode();
+    bool has_pending() const;
     void decoded(const std::string& name, DecodedImage image);
     // The name under way goes back to the front of the list, not decoded (its file is not
     // there yet).
     void put_back(const std::string& name);
     // No more decoding starts (the one under way still finishes).
     void stop();
+    // The names go to the front of the list, to be decoded (again), with every decoded image
+    // not handed out yet that `stale` says is of a file the folder has replaced; those still
+    // on the list or under way stay where they are.
+    void again(const std::vector<std::string>& names,
+               const std::function<bool(const std::string&, const DecodedImage&)>& stale);
 
     // The game's side. `take`: the image of `name` when ready (waiting for it when it is under
     // way); `claimed` tells whether the name was still to decode, now taken off the list for

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/sdl/drawing/ahead_of_need.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/image_preloader.h"
@@ -112,6 +113,55 @@ TEST_F(DenserFolder, TheTextureCacheFollowsTheScaleAndSpritesKeepTheOneXSize) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->width, 10);
     EXPECT_EQ(a->height, 6);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// A page starts on the 1x files and its 2x copies arrive while it runs: the textures made from
+// the 1x files are made again from the copies ahead of need, and every frame meanwhile draws
+// the image (its 1x texture until the copy's takes its place). A copy that arrives broken
+// leaves the 1x texture drawing.
+TEST_F(DenserFolder, CopiesArrivingLaterTakeThePlaceOfTexturesMadeFromOneXFiles) {
+    std::filesystem::rename(folder_ + "/2x/a.png", folder_ + "/a-later.png");
+    std::filesystem::rename(folder_ + "/2x/d.png", folder_ + "/d-later.png");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::ImagePreloader ahead(folder_, {"a.png", "b.png", "d.png"}, kTwoX, 2);
+        platform::TextureCache textures(renderer, folder_, nullptr, &ahead);
+        textures.set_densities(kTwoX);
+        textures.follow_scale(2.0f);
+        platform::AheadOfNeed work(ahead, textures);
+        auto work_until_done = [&] {
+            for (int guard = 0; guard < 5000 && !work.finished(); ++guard) {
+                work.step(0.01);
+                EXPECT_EQ(textures.image("a.png").height * 10, textures.image("a.png").width * 6)
+                    << "a frame without the image, or of another shape";
+                EXPECT_GT(textures.image("d.png").width, 0);
+                SDL_Delay(1);
+            }
+            ASSERT_TRUE(work.finished());
+        };
+        work_until_done();
+        EXPECT_EQ(textures.image("a.png").width, 10) << "no copy yet: the 1x file";
+        EXPECT_TRUE(textures.outdated_images().empty());
+
+        std::filesystem::rename(folder_ + "/a-later.png", folder_ + "/2x/a.png");
+        std::filesystem::rename(folder_ + "/d-later.png", folder_ + "/2x/d.png");
+        EXPECT_EQ(textures.outdated_images(), (std::vector<std::string>{"a.png", "d.png"}));
+        const unsigned before = textures.generation();
+        work.denser_files_arrived();
+        EXPECT_FALSE(work.finished());
+        work_until_done();
+        EXPECT_EQ(textures.image("a.png").width, 20);
+        EXPECT_EQ(textures.image("a.png").height, 12);
+        EXPECT_NE(textures.generation(), before) << "a texture replaced in the same generation";
+        EXPECT_EQ(textures.image("d.png").width, 6) << "the broken copy replaced the 1x texture";
+        EXPECT_EQ(textures.image("b.png").width, 8);
+        EXPECT_TRUE(textures.outdated_images().empty()) << "the broken copy is tried again";
+    }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }

@@ -14,6 +14,7 @@
 
 #include "platform/sdl/drawing/ahead_of_need.h"
 #include "platform/sdl/drawing/texture_cache.h"
+#include "platform/sdl/images/preload_queue.h"
 #include "tests/platform/fixture_assets.h"
 
 namespace {
@@ -147,6 +148,37 @@ TEST_F(ImagePreloading, APreloaderDroppedHalfWayStopsCleanly) {
         std::optional<platform::DecodedImage> first = p.take("opaque0.png");
         EXPECT_TRUE(first && first->surface);
     }
+}
+
+}  // namespace
+
+namespace {
+
+platform::DecodedImage read_from(const std::string& file) {
+    platform::DecodedImage d;
+    d.file = file;
+    return d;
+}
+
+// Files replaced under the game: the names asked for and the decoded images of replaced files
+// not handed out yet go to the front of the list, once each; the rest keep their places.
+TEST(PreloadQueue, ImagesOfReplacedFilesGoBackToTheFrontOnceEach) {
+    platform::PreloadQueue q({"a", "b", "c", "d"});
+    for (const char* n : {"a", "b"}) {
+        ASSERT_EQ(q.next_to_decode(), n);
+        q.decoded(n, read_from(std::string("old/") + n));
+    }
+    ASSERT_TRUE(q.take_ready());  // a, made into a texture
+    q.again({"a", "c"}, [](const std::string&, const platform::DecodedImage& d) {
+        return d.file.rfind("old/", 0) == 0;
+    });
+    EXPECT_FALSE(q.take_ready()) << "b's pixels of the replaced file handed out";
+    std::vector<std::string> order;
+    while (std::optional<std::string> n = q.next_to_decode()) {
+        order.push_back(*n);
+        q.decoded(*n, read_from("new/" + *n));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
 }  // namespace
