@@ -1,8 +1,9 @@
 # Writes page-files.json: the game's files a first visit fetches, each with its size in bytes,
-# in two lists: "start", what the game waits for before its first frame (its script, its
-# WebAssembly and the first package), and "later", what arrives while the loading screen shows
-# (the later package and its table). A progress display reads it rather than naming files.
-# Run with -DPAGE_DIR=... "-DSTART=a;b" "-DLATER=c;d" -DOUTPUT=...
+# in three lists: "start", what the game waits for before its first frame (its script, its
+# WebAssembly and the first package), "later", what arrives while the loading screen shows
+# (the later package and its table), and "dense", what a dense screen fetches beside the later
+# files (the 2x art and its table). A progress display reads it rather than naming files.
+# Run with -DPAGE_DIR=... "-DSTART=a;b" "-DLATER=c;d" "-DDENSE=e;f" -DOUTPUT=...
 function(entries names out)
   set(items "")
   foreach(f ${names})
@@ -17,4 +18,5 @@ function(entries names out)
 endfunction()
 entries("${START}" start)
 entries("${LATER}" later)
-file(WRITE ${OUTPUT} "{\"start\": ${start},\n \"later\": ${later}}\n")
+entries("${DENSE}" dense)
+file(WRITE ${OUTPUT} "{\"start\": ${start},\n \"later\": ${later},\n \"dense\": ${dense}}\n")

@@ -34,7 +34,7 @@ for (const scale of [1, 3]) {
 
 const plain = mkdtempSync(join(tmpdir(), "parlour-page-1x-"));
 cpSync(pageDir, plain, { recursive: true });
-for (const f of readdirSync(plain)) if (f.startsWith("parlour-2x.")) rmSync(join(plain, f));
+for (const f of readdirSync(plain)) if (f.startsWith("parlour-2x")) rmSync(join(plain, f));
 console.log("== load to first frame at 390 x 844 x 3, ms (5 cold starts each)");
 for (const [name, root] of [["without the 2x package", plain], ["with it", pageDir]]) {
   const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });

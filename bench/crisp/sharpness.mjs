@@ -98,7 +98,7 @@ async function page() {
   // The page as it was: the same files but the 2x art's package.
   const plain = mkdtempSync(join(tmpdir(), "parlour-page-1x-"));
   cpSync(pageDir, plain, { recursive: true });
-  for (const f of readdirSync(plain)) if (f.startsWith("parlour-2x.")) rmSync(join(plain, f));
+  for (const f of readdirSync(plain)) if (f.startsWith("parlour-2x")) rmSync(join(plain, f));
   try {
     for (const viewport of [{ width: 390, height: 844, deviceScaleFactor: 3 }, { width: 768, height: 1024, deviceScaleFactor: 2 }]) {
       const k = viewport.deviceScaleFactor;

@@ -210,7 +210,10 @@
   // compiled as it arrives; the first package (the loading screen's art), which the game's
   // script takes from here once it is whole; the later package (the rest of the art and the
   // music, see page-files.json), written into the game's files once the game runs and
-  // announced to it, the loading screen showing meanwhile.
+  // announced to it, the loading screen showing meanwhile. A dense screen also fetches the 2x
+  // art in two packages, the loading screen's copies at once and the rest once the later
+  // package is in: the game starts on the 1x files and draws each picture from its copy once
+  // that has come.
   function fetched(file, as) {
     return fetch(file, { credentials: "same-origin" }).then(function (r) {
       if (!r.ok) throw new Error(file + ": " + r.status);
@@ -231,23 +234,49 @@
     return WebAssembly.compileStreaming(fetch(file, { credentials: "same-origin" })).catch(bytes);
   }
   let running = function () {};
-  function laterFiles() {
-    const table = fetched("parlour-rest.json", "json");
-    const data = fetched("parlour-rest.data", "arrayBuffer");
-    const started = new Promise(function (ok) { running = ok; });
-    Promise.all([table, data, started]).then(function (got) {
-      const bytes = new Uint8Array(got[1]);
-      for (const f of got[0].files) {
+  const started = new Promise(function (ok) { running = ok; });
+  // A package of files (STEM.json, the table of its files' bytes in STEM.data): fetched now,
+  // written into the game's files once the game runs. Resolves with the data's arrival first
+  // (`came`), then when the files are written.
+  function unpacked(stem) {
+    const table = fetched(stem + ".json", "json");
+    const data = fetched(stem + ".data", "arrayBuffer");
+    const came = Promise.all([table, data]);
+    const written = Promise.all([came, started]).then(function (got) {
+      const bytes = new Uint8Array(got[0][1]);
+      for (const f of got[0][0].files) {
         const at = f.name.lastIndexOf("/");
         const folder = at < 0 ? "/assets" : "/assets/" + f.name.slice(0, at);
         if (at >= 0) Module.FS_createPath("/assets", f.name.slice(0, at), true, true);
         Module.FS_createDataFile(folder, f.name.slice(at + 1), bytes.subarray(f.start, f.end),
                                  true, true, true);
       }
+    });
+    return { came: came, written: written };
+  }
+  function laterFiles(dense) {
+    const rest = unpacked("parlour-rest");
+    const done = rest.written.then(function () {
       window.parlour.laterFilesArrived = true;
       if (Module._parlour_files_arrived) Module._parlour_files_arrived();
-      keepForOffline();
-    }).catch(cannotLoad("parlour-rest.data"));
+    });
+    done.catch(cannotLoad("parlour-rest.data"));
+    let art = Promise.resolve();
+    if (dense) {
+      // Without the 2x art (a connection lost on the way): the 1x art, as on other screens.
+      const denser = function (p) {
+        return p.written.then(function () {
+          if (Module._parlour_denser_files_arrived) Module._parlour_denser_files_arrived();
+        }).catch(function (e) { console.warn("parlour: the 2x art is not drawn: " + e); });
+      };
+      const first = denser(unpacked("parlour-2x-first"));
+      const others = rest.came.then(function () { return denser(unpacked("parlour-2x")); },
+                                    function () {});
+      art = Promise.all([first, others]).then(function () {
+        window.parlour.denserFilesArrived = true;
+      });
+    }
+    Promise.all([done, art]).then(function () { keepForOffline(dense); }, function () {});
   }
 
   // The game itself, where the browser can run it; a word where it cannot.
@@ -266,20 +295,12 @@
     sound.hidden = false;
     showFullscreen();
     // A screen that shows the design at 1.5 device pixels a design unit or more draws the 2x
-    // art (the game chooses so from its canvas's pixels): its package's loader runs before the
-    // game's own script, so the game starts with those files, on a phone held sideways too
-    // (it will be turned upright).
+    // art (the game chooses so from its canvas's pixels), on a phone held sideways too (it
+    // will be turned upright).
     const w = window.innerWidth, h = window.innerHeight;
     const design = Math.max(Math.min(w / 768, h / 1024), Math.min(h / 768, w / 1024));
-    const denseArt = design * (window.devicePixelRatio || 1) < 1.5 ? Promise.resolve() :
-      new Promise(function (ok) {
-        const art = document.createElement("script");
-        art.src = "parlour-2x.js";
-        art.onload = art.onerror = function () { ok(); };  // without it: the 1x art
-        document.body.appendChild(art);
-      });
     if (download.hidden) message.textContent = "parlour: loading";  // else the bar says it
-    laterFiles();
+    laterFiles(design * (window.devicePixelRatio || 1) >= 1.5);
     Module.instantiateWasm = function (imports, receive) {
       wasm.then(function (m) {
         return WebAssembly.instantiate(m, imports).then(function (instance) { receive(instance, m); });
@@ -288,8 +309,7 @@
     };
     let firstBytes = null;
     Module.getPreloadedPackage = function (name) { return name === "parlour.data" ? firstBytes : null; };
-    Promise.all([first, denseArt]).then(function (got) {
-      const bytes = got[0];
+    first.then(function (bytes) {
       firstBytes = bytes;
       const game = document.createElement("script");
       game.src = "parlour.js";
@@ -300,10 +320,13 @@
   }
 
   // Offline play: the service worker keeps the page's files once the page has them all (the
-  // later package too), so that keeping them asks the server only whether they changed.
-  function keepForOffline() {
+  // later package too), so that keeping them asks the server only whether they changed; the
+  // 2x art where a screen was dense, now or on an earlier visit.
+  function keepForOffline(dense) {
     if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
-    navigator.serviceWorker.register("service-worker.js").catch(function (e) {
+    const kept = navigator.serviceWorker.controller;
+    if (kept && /[?&]dense=1/.test(kept.scriptURL)) dense = true;
+    navigator.serviceWorker.register("service-worker.js" + (dense ? "?dense=1" : "")).catch(function (e) {
       console.warn("parlour: offline play is unavailable: " + e);
     });
   }

@@ -9,13 +9,18 @@
 
 const BUILD = "@PARLOUR_BUILD@";
 const FILES = @PARLOUR_FILES@;
+// A dense screen's page starts the worker as service-worker.js?dense=1: it keeps the 2x art
+// too, which the page has just fetched. Elsewhere the 2x art is never fetched.
+const DENSE_FILES = @PARLOUR_DENSE_FILES@;
+const DENSE = new URL(self.location.href).searchParams.get("dense") === "1";
+const KEPT = DENSE ? FILES.concat(DENSE_FILES) : FILES;
 const CACHE = "parlour-" + BUILD;
 
 self.addEventListener("install", function (event) {
   event.waitUntil(
     caches.open(CACHE)
       .then(function (cache) {
-        return cache.addAll(FILES.map(function (f) { return new Request(f, { cache: "no-cache" }); }));
+        return cache.addAll(KEPT.map(function (f) { return new Request(f, { cache: "no-cache" }); }));
       })
       .then(function () { return self.skipWaiting(); }));
 });

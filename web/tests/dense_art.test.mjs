@@ -1,20 +1,21 @@
-// The page's 2x art, as its package holds it: every image twice its 1x size each way, and the
+// The page's 2x art, as its packages hold it: every image twice its 1x size each way, and the
 // same picture as the 1x file (a box-filtered downscale of it within a few levels), though
-// quantized to a palette; the backgrounds and backdrops are left to their 1x files.
+// quantized to a palette; the backgrounds and backdrops are left to their 1x files; the loading
+// screen's copies in the package a dense screen fetches first.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { decodePng } from "./png.mjs";
-import { pageDir } from "./page_harness.mjs";
+import { pageDir, repoRoot } from "./page_harness.mjs";
 import { assetDir } from "./card_match.mjs";
 
-// The package's file list, as its loader gives it.
-function packageFiles() {
-  const loader = readFileSync(join(pageDir, "parlour-2x.js"), "utf8");
-  const m = /loadPackage\((\{"files".*?\})\);/s.exec(loader);
-  assert.ok(m, "parlour-2x.js names no files");
-  return JSON.parse(m[1]).files;
+// The 2x art's files, from its two packages (the loading screen's first), each with its bytes.
+const PACKAGES = ["parlour-2x-first", "parlour-2x"];
+function packageFiles(stem) {
+  const data = readFileSync(join(pageDir, `${stem}.data`));
+  const table = JSON.parse(readFileSync(join(pageDir, `${stem}.json`), "utf8"));
+  return table.files.map((f) => ({ name: f.name.replace(/^2x\//, ""), bytes: data.subarray(f.start, f.end) }));
 }
 
 // The mean difference of a channel between the 1x image and the 2x one averaged over 2 x 2
@@ -43,23 +44,28 @@ function likeness(one, two) {
   return { mean: total / (pixels * 4), far: far / pixels };
 }
 
-test("the page's 2x art is twice each image's 1x size and the same picture", () => {
-  const data = readFileSync(join(pageDir, "parlour-2x.data"));
-  const files = packageFiles();
+test("the page's 2x art is twice each image's 1x size and the same picture, the loading screen's in the package fetched first", () => {
+  const [first, rest] = PACKAGES.map(packageFiles);
+  const files = [...first, ...rest];
   const images = readdirSync(assetDir).filter((f) => f.endsWith(".png") && !f.startsWith("icon-") && f !== "contact_sheet.png");
-  const packed = new Set(files.map((f) => f.filename.replace("/assets/2x/", "")));
+  const packed = new Set(files.map((f) => f.name));
+  assert.equal(packed.size, files.length, "an image packed twice");
+  const loading = new Set(readFileSync(join(repoRoot, "web", "first_package.txt"), "utf8").split("\n")
+    .map((l) => l.replace(/#.*/, "").trim()).filter((l) => l.endsWith(".png")));
   for (const name of images) {
     const scenery = /_backdrop\.png$/.test(name) || ["loading_screen_bg.png", "MS_BG.png", "LS_BG.png", "play_screen_BG.png"].includes(name);
     assert.equal(packed.has(name), !scenery, `${name} ${scenery ? "is scenery, left at 1x" : "has no 2x copy"}`);
+    if (!scenery)
+      assert.equal(first.some((f) => f.name === name), loading.has(name),
+                   `${name} ${loading.has(name) ? "is the loading screen's: not" : "is not the loading screen's, but"} in the first 2x package`);
   }
   for (const f of files) {
-    const name = f.filename.replace("/assets/2x/", "");
-    const one = decodePng(readFileSync(join(assetDir, name)));
-    const two = decodePng(data.subarray(f.start, f.end));
-    assert.equal(two.width, 2 * one.width, `${name}: width`);
-    assert.equal(two.height, 2 * one.height, `${name}: height`);
+    const one = decodePng(readFileSync(join(assetDir, f.name)));
+    const two = decodePng(f.bytes);
+    assert.equal(two.width, 2 * one.width, `${f.name}: width`);
+    assert.equal(two.height, 2 * one.height, `${f.name}: height`);
     const l = likeness(one, two);
-    assert.ok(l.mean < 3 && l.far < 0.002, `${name}: ${l.mean.toFixed(2)} levels off on average, ` +
+    assert.ok(l.mean < 3 && l.far < 0.002, `${f.name}: ${l.mean.toFixed(2)} levels off on average, ` +
                                           `${(l.far * 100).toFixed(2)} % of pixels far from 1x`);
   }
 });

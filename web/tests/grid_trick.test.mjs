@@ -19,7 +19,7 @@ const rowOf = (p) => Math.floor((p - 1) / 4) + 1;
 const columnOf = (p) => 4 - ((p - 1) % 4);
 
 // On a phone at device scales 1, 2 and 3, and on a tablet at 2: the last two show the design at
-// 1.5 device pixels a design unit or more and draw the 2x art, whose package only they load.
+// 1.5 device pixels a design unit or more and draw the 2x art, whose packages only they load.
 const SCREENS = [
   { ...PHONE, deviceScaleFactor: 1, dense: false },
   { ...PHONE, deviceScaleFactor: 2, dense: false },
@@ -32,6 +32,8 @@ test(`the grid trick played by touch reveals the card the robot thought of, ${sc
   const s = await startPage({ deviceScaleFactor: screen.deviceScaleFactor });
   try {
     await s.page.setViewport(screen);
+    const served = [];  // what the page and its service worker asked the server for
+    s.server.on("request", (req) => served.push(req.url.split("?")[0]));
     const seed = 1 + Math.floor(Math.random() * 1e6);
     await openGame(s.page, s.base, `?seed=${seed}&log=1`);
     const entered = await goToTrick(s.page, 3);
@@ -60,8 +62,14 @@ test(`the grid trick played by touch reveals the card the robot thought of, ${sc
     assert.equal(touchEnds.length, 4, `one touch-end line a tap: ${touchEnds}`);
     assert.ok((await gameSeconds(s.page)) > t + 2.7);
     const fetched = await s.page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name));
-    assert.equal(fetched.some((n) => n.endsWith("/parlour-2x.data")), screen.dense,
-                 `the 2x art's package ${screen.dense ? "not " : ""}loaded: ${fetched}`);
+    // Dense or not, the game started on the first package alone; only a dense screen fetches
+    // the 2x art, and draws it once it is in.
+    for (const p of ["parlour-2x-first.data", "parlour-2x.data"])
+      assert.equal(fetched.some((n) => n.endsWith(`/${p}`)), screen.dense,
+                   `${p} ${screen.dense ? "not " : ""}loaded: ${fetched}`);
+    assert.equal(await s.page.evaluate(() => window.parlour.denserFilesArrived === true), screen.dense);
+    await s.page.evaluate(() => navigator.serviceWorker.ready);  // the worker keeps its files
+    assert.equal(served.some((p) => p.startsWith("/parlour-2x")), screen.dense, `served: ${served}`);
   } finally {
     await s.close();
   }

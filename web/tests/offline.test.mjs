@@ -7,10 +7,12 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { startPage, openGame, goToTrick, waitForLine, pageDir, sleep } from "./page_harness.mjs";
 
-// The files the service worker keeps, as the build named them.
-function keptFiles(root = pageDir) {
+// The files the service worker keeps, as the build named them: on a dense screen (the phone
+// these tests play on, at device scale 3) the 2x art's too.
+function keptFiles(root = pageDir, dense = true) {
   const worker = readFileSync(join(root, "service-worker.js"), "utf8");
-  return JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1]).concat("service-worker.js");
+  const list = (name) => JSON.parse(new RegExp(`const ${name} = (\\[[^\\]]*\\]);`).exec(worker)[1]);
+  return list("FILES").concat(dense ? list("DENSE_FILES") : [], "service-worker.js");
 }
 
 test("the first visit fetches each file once, and after it the page loads offline and plays to the grid trick's deal", async () => {
@@ -28,7 +30,7 @@ test("the first visit fetches each file once, and after it the page loads offlin
       const cache = await caches.open(names.find((n) => n.startsWith("parlour-")));
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
-    for (const f of ["/parlour.html", "/parlour.js", "/parlour.wasm", "/parlour.data"])
+    for (const f of ["/parlour.html", "/parlour.js", "/parlour.wasm", "/parlour.data", "/parlour-2x.data"])
       assert.ok(kept.includes(f), `${f} is kept (${kept})`);
 
     const sent = sockets.reduce((sum, socket) => sum + socket.bytesWritten, 0);
@@ -42,6 +44,7 @@ test("the first visit fetches each file once, and after it the page loads offlin
     await s.page.setOffline(true);
     s.stopServing();  // and nothing to reach either
     await openGame(s.page, s.base, "?seed=9&log=1");
+    await s.page.waitForFunction(() => window.parlour.denserFilesArrived === true, null, { timeout: 20000 });
     await goToTrick(s.page, 3);
     await waitForLine(s.log, /^ 15 ==> \d+$/);
   } finally {
