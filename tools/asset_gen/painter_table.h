@@ -2,14 +2,13 @@
 // painter is declared beside its drawing, in its own folder.
 #pragma once
 
-#include <cairo.h>
-
 #include <string_view>
+
+#include "tools/asset_gen/drawing/painter.h"
 
 namespace parlour::art {
 
-// Paints one image on a w x h transparent surface.
-using Painter = void (*)(cairo_t* cr, int w, int h, std::string_view name);
+using Painter = PaintImage*;
 
 // The painter of a file name, or null when there is no drawing for it.
 Painter find_painter(std::string_view name);

@@ -4,9 +4,8 @@
 
 #include <cairo.h>
 
-#include <string_view>
-
 #include "app/card_faces.h"
+#include "tools/asset_gen/drawing/painter.h"
 
 namespace parlour::art {
 
@@ -17,6 +16,6 @@ void paint_card(cairo_t* cr, int w, int h, const CardFace& card);
 void paint_suit(cairo_t* cr, Suit suit, double cx, double cy, double height);
 
 // The painter of a card face's image: the card its file name names (nothing for another name).
-void paint_card_image(cairo_t* cr, int w, int h, std::string_view name);
+PaintImage paint_card_image;
 
 }  // namespace parlour::art

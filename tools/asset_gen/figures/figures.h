@@ -2,16 +2,15 @@
 // and of the trailer badge.
 #pragma once
 
-#include <cairo.h>
-
-#include <string_view>
+#include "tools/asset_gen/drawing/painter.h"
 
 namespace parlour::art {
 
-void paint_balloon_cluster(cairo_t* cr, int w, int h, std::string_view name);
-void paint_more_balloons(cairo_t* cr, int w, int h, std::string_view name);
-void paint_trailer(cairo_t* cr, int w, int h, std::string_view name);
-void paint_progress_ring(cairo_t* cr, int w, int h, std::string_view name);
-void paint_loading_panel(cairo_t* cr, int w, int h, std::string_view name);
+// The loading screen's balloons.
+PaintImage paint_balloon_cluster, paint_more_balloons;
+// The loading panel and the gauge that fills on it.
+PaintImage paint_progress_ring, paint_loading_panel;
+// The trailer badge.
+PaintImage paint_trailer;
 
 }  // namespace parlour::art

@@ -1,13 +1,11 @@
 // The painters of the main menu's magician and of his hat with a rabbit in it.
 #pragma once
 
-#include <cairo.h>
-
-#include <string_view>
+#include "tools/asset_gen/drawing/painter.h"
 
 namespace parlour::art {
 
-void paint_magician(cairo_t* cr, int w, int h, std::string_view name);
-void paint_top_hat(cairo_t* cr, int w, int h, std::string_view name);
+// The magician, and his hat with a rabbit in it.
+PaintImage paint_magician, paint_top_hat;
 
 }  // namespace parlour::art

@@ -2,20 +2,13 @@
 // each lettered with its words from the game's words table.
 #pragma once
 
-#include <cairo.h>
-
-#include <string_view>
+#include "tools/asset_gen/drawing/painter.h"
 
 namespace parlour::art {
 
-void paint_title(cairo_t* cr, int w, int h, std::string_view name);
-void paint_button(cairo_t* cr, int w, int h, std::string_view name);
-void paint_more_badge(cairo_t* cr, int w, int h, std::string_view name);
-void paint_trick_button(cairo_t* cr, int w, int h, std::string_view name);
-void paint_number(cairo_t* cr, int w, int h, std::string_view name);
-void paint_text_panel(cairo_t* cr, int w, int h, std::string_view name);
-void paint_panel_text(cairo_t* cr, int w, int h, std::string_view name);
-void paint_caption(cairo_t* cr, int w, int h, std::string_view name);
-void paint_message_plaque(cairo_t* cr, int w, int h, std::string_view name);
+// Titles and buttons.
+PaintImage paint_title, paint_button, paint_more_badge, paint_trick_button, paint_number;
+// Text panels, the lines of instruction on them, captions and message plaques.
+PaintImage paint_text_panel, paint_panel_text, paint_caption, paint_message_plaque;
 
 }  // namespace parlour::art

@@ -2,15 +2,12 @@
 // window's.
 #pragma once
 
-#include <cairo.h>
-
-#include <string_view>
+#include "tools/asset_gen/drawing/painter.h"
 
 namespace parlour::art {
 
-void paint_loading_backdrop(cairo_t* cr, int w, int h, std::string_view name);
-void paint_stage_backdrop(cairo_t* cr, int w, int h, std::string_view name);
-void paint_selection_backdrop(cairo_t* cr, int w, int h, std::string_view name);
-void paint_table_backdrop(cairo_t* cr, int w, int h, std::string_view name);
+// The loading, main, selection and tricks' screens' backdrops.
+PaintImage paint_loading_backdrop, paint_stage_backdrop, paint_selection_backdrop,
+    paint_table_backdrop;
 
 }  // namespace parlour::art
