@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "app/asset_manifest.h"
@@ -258,109 +259,132 @@ void rail_profile(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-// Wood grain beyond the rail, running round the table: in each side's quarter of the envelope
-// (bounded by mitres at the corners, as a frame's boards meet) fine lines run along the board,
-// waving together as grain does, darker and lighter, and part round a few knots.
+// One side's board of the wood beyond the table's rail: "across" runs from the picture's edge
+// (near) outwards (to far), "along" the length of the board (from..to).
+struct Board {
+    bool upright;  // the left and right boards
+    double near, far, from, to;
+    // The point `across` out and `along` the board, in the background's coordinates.
+    void point(double across, double along, double* x, double* y) const {
+        *x = upright ? across : along;
+        *y = upright ? along : across;
+    }
+};
+
+// A knot out in the board: across and along it, and its radius.
+struct Knot {
+    double across, along, r;
+};
+
+// The board of a side (0 left, 1 right, 2 top, 3 bottom), clipped to: its quarter of the
+// envelope, bounded by the mitres from the picture's corners as a frame's boards meet, and only
+// beyond the picture's edge, since under it the backdrop holds the picture's own wood.
+Board enter_board(cairo_t* cr, int side) {
+    const double cx = kW / 2, cy = kH / 2;
+    const double far_x = side == 0 ? kX0 : kX1, far_y = side == 2 ? kY0 : kY1;
+    cairo_move_to(cr, cx, cy);
+    if (side < 2) {
+        const double ex = side == 0 ? 0 : kW, d = std::fabs(far_x - ex);
+        cairo_line_to(cr, ex, 0);
+        cairo_line_to(cr, far_x, -d);
+        cairo_line_to(cr, far_x, kH + d);
+        cairo_line_to(cr, ex, kH);
+    } else {
+        const double ey = side == 2 ? 0 : kH, d = std::fabs(far_y - ey);
+        cairo_line_to(cr, 0, ey);
+        cairo_line_to(cr, -d, far_y);
+        cairo_line_to(cr, kW + d, far_y);
+        cairo_line_to(cr, kW, ey);
+    }
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    if (side < 2)
+        cairo_rectangle(cr, side == 0 ? kX0 : kW, kY0, side == 0 ? -kX0 : kX1 - kW, kY1 - kY0);
+    else
+        cairo_rectangle(cr, kX0, side == 2 ? kY0 : kH, kX1 - kX0, side == 2 ? -kY0 : kY1 - kH);
+    cairo_clip(cr);
+    const bool upright = side < 2;
+    const double near = side == 0 ? 0 : side == 1 ? kW : side == 2 ? 0 : kH;
+    const double far = upright ? far_x : far_y;
+    const double from = upright ? kY0 : kX0, to = upright ? kY1 : kX1;
+    return {upright, near, far, from, to};
+}
+
+// A knot's dark heart and the rings round it, stretched along the board.
+void knot_rings(cairo_t* cr, const Board& board, const Knot& k) {
+    for (int ring = 0; ring < 4; ++ring) {
+        double x = 0, y = 0;
+        board.point(k.across, k.along, &x, &y);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        const double rr = k.r * (0.25 + 0.22 * ring);
+        if (board.upright)
+            cairo_scale(cr, 1.0, 2.2);
+        else
+            cairo_scale(cr, 2.2, 1.0);
+        cairo_arc(cr, 0, 0, rr, 0, 2 * std::numbers::pi);
+        cairo_restore(cr);
+        set_rgb(cr, Rgb{0, 0, 0}, ring == 0 ? 0.28 : 0.12);
+        cairo_set_line_width(cr, ring == 0 ? 3 : 1.4);
+        if (ring == 0)
+            cairo_fill(cr);
+        else
+            cairo_stroke(cr);
+    }
+}
+
+// The board's grain: fine lines along it, darker and lighter, swaying in long slow waves shared
+// by neighbouring lines, and parting round the knots.
+void grain_lines(cairo_t* cr, const Board& board, std::span<const Knot> knots, Scatter& s) {
+    const double near = board.near, far = board.far, from = board.from, to = board.to;
+    const double wave1 = 520 + 200 * s.next(), wave2 = 170 + 60 * s.next();
+    const double phase = s.next() * 2 * std::numbers::pi;
+    const int lines = int(std::fabs(far - near) / 11);
+    for (int i = 0; i < lines; ++i) {
+        const double at = near + (far - near) * s.next();
+        const double sway1 = 5 + 4 * s.next(), sway2 = 1.5 * s.next();
+        const double drift = at / 260;  // neighbours wave nearly alike
+        for (double t = from; t <= to + 16; t += 16) {
+            double across = at +
+                            sway1 * std::sin(2 * std::numbers::pi * t / wave1 + phase + drift) +
+                            sway2 * std::sin(2 * std::numbers::pi * t / wave2 + 3 * drift);
+            for (const Knot& k : knots) {
+                const double d = at - k.across, a = (t - k.along) / (2.6 * k.r);
+                across += (d < 0 ? -1 : 1) * k.r * 1.1 * std::exp(-d * d / (2 * k.r * k.r)) *
+                          std::exp(-a * a);
+            }
+            double x = 0, y = 0;
+            board.point(across, t, &x, &y);
+            if (t == from)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
+        }
+        const bool dark = s.next() < 0.6;
+        // Fainter right by the picture, whose own edge is plain wood.
+        const double by_edge = std::min(1.0, std::fabs(at - near) / 24);
+        set_rgb(cr, dark ? Rgb{0, 0, 0} : Rgb{1, 0.8, 0.6}, (0.04 + 0.08 * s.next()) * by_edge);
+        cairo_set_line_width(cr, 0.8 + 2.5 * s.next());
+        cairo_stroke(cr);
+    }
+}
+
+// Wood grain beyond the rail, running round the table: a board a side, each with a few knots
+// and its grain.
 void outer_grain(cairo_t* cr, std::uint32_t seed) {
     Scatter s(seed);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    const double cx = kW / 2, cy = kH / 2;
-    struct Knot {
-        double across, along, r;
-    };
     for (int side = 0; side < 4; ++side) {
-        // The quarter of the envelope nearest this edge, bounded by the mitres.
-        const double far_x = side == 0 ? kX0 : kX1, far_y = side == 2 ? kY0 : kY1;
         cairo_save(cr);
-        cairo_move_to(cr, cx, cy);
-        if (side < 2) {
-            const double ex = side == 0 ? 0 : kW, d = std::fabs(far_x - ex);
-            cairo_line_to(cr, ex, 0);
-            cairo_line_to(cr, far_x, -d);
-            cairo_line_to(cr, far_x, kH + d);
-            cairo_line_to(cr, ex, kH);
-        } else {
-            const double ey = side == 2 ? 0 : kH, d = std::fabs(far_y - ey);
-            cairo_line_to(cr, 0, ey);
-            cairo_line_to(cr, -d, far_y);
-            cairo_line_to(cr, kW + d, far_y);
-            cairo_line_to(cr, kW, ey);
-        }
-        cairo_close_path(cr);
-        cairo_clip(cr);
-        // Only beyond the picture's edge: under it the backdrop holds the picture's own wood.
-        if (side < 2)
-            cairo_rectangle(cr, side == 0 ? kX0 : kW, kY0, side == 0 ? -kX0 : kX1 - kW, kY1 - kY0);
-        else
-            cairo_rectangle(cr, kX0, side == 2 ? kY0 : kH, kX1 - kX0, side == 2 ? -kY0 : kY1 - kH);
-        cairo_clip(cr);
-        // "Across" runs from the picture's edge outwards, "along" the length of the board.
-        const bool upright = side < 2;
-        const double near = side == 0 ? 0 : side == 1 ? kW : side == 2 ? 0 : kH;
-        const double far = upright ? far_x : far_y;
-        const double from = upright ? kY0 : kX0, to = upright ? kY1 : kX1;
-        auto point = [&](double across, double along, double* x, double* y) {
-            *x = upright ? across : along;
-            *y = upright ? along : across;
-        };
-        // A few knots out in the board, each ringed and with the grain parting round it.
+        const Board board = enter_board(cr, side);
         Knot knots[3];
         for (Knot& k : knots)
-            k = {near + (far - near) * (0.35 + 0.55 * s.next()), from + (to - from) * s.next(),
-                 14 + 12 * s.next()};
-        for (const Knot& k : knots)
-            for (int ring = 0; ring < 4; ++ring) {
-                double x = 0, y = 0;
-                point(k.across, k.along, &x, &y);
-                cairo_save(cr);
-                cairo_translate(cr, x, y);
-                const double rr = k.r * (0.25 + 0.22 * ring);
-                if (upright)
-                    cairo_scale(cr, 1.0, 2.2);
-                else
-                    cairo_scale(cr, 2.2, 1.0);
-                cairo_arc(cr, 0, 0, rr, 0, 2 * std::numbers::pi);
-                cairo_restore(cr);
-                set_rgb(cr, Rgb{0, 0, 0}, ring == 0 ? 0.28 : 0.12);
-                cairo_set_line_width(cr, ring == 0 ? 3 : 1.4);
-                if (ring == 0)
-                    cairo_fill(cr);
-                else
-                    cairo_stroke(cr);
-            }
-        // The grain's sway: long slow waves shared by neighbouring lines.
-        const double wave1 = 520 + 200 * s.next(), wave2 = 170 + 60 * s.next();
-        const double phase = s.next() * 2 * std::numbers::pi;
-        const int lines = int(std::fabs(far - near) / 11);
-        for (int i = 0; i < lines; ++i) {
-            const double at = near + (far - near) * s.next();
-            const double sway1 = 5 + 4 * s.next(), sway2 = 1.5 * s.next();
-            const double drift = at / 260;  // neighbours wave nearly alike
-            for (double t = from; t <= to + 16; t += 16) {
-                double across = at +
-                                sway1 * std::sin(2 * std::numbers::pi * t / wave1 + phase + drift) +
-                                sway2 * std::sin(2 * std::numbers::pi * t / wave2 + 3 * drift);
-                for (const Knot& k : knots) {
-                    const double d = at - k.across, a = (t - k.along) / (2.6 * k.r);
-                    across += (d < 0 ? -1 : 1) * k.r * 1.1 * std::exp(-d * d / (2 * k.r * k.r)) *
-                              std::exp(-a * a);
-                }
-                double x = 0, y = 0;
-                point(across, t, &x, &y);
-                if (t == from)
-                    cairo_move_to(cr, x, y);
-                else
-                    cairo_line_to(cr, x, y);
-            }
-            const bool dark = s.next() < 0.6;
-            // Fainter right by the picture, whose own edge is plain wood.
-            const double by_edge = std::min(1.0, std::fabs(at - near) / 24);
-            set_rgb(cr, dark ? Rgb{0, 0, 0} : Rgb{1, 0.8, 0.6}, (0.04 + 0.08 * s.next()) * by_edge);
-            cairo_set_line_width(cr, 0.8 + 2.5 * s.next());
-            cairo_stroke(cr);
-        }
+            k = {board.near + (board.far - board.near) * (0.35 + 0.55 * s.next()),
+                 board.from + (board.to - board.from) * s.next(), 14 + 12 * s.next()};
+        for (const Knot& k : knots) knot_rings(cr, board, k);
+        grain_lines(cr, board, knots, s);
         cairo_restore(cr);
     }
     cairo_restore(cr);
