@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -95,19 +97,21 @@ int platform_fail(const std::string& message) {
 class AssetVerdict {
   public:
     explicit AssetVerdict(std::function<std::string()> verdict) : verdict_(std::move(verdict)) {}
-    // True (the message printed, once) when the folder is refused.
+    // True (the message printed, once) when the folder is refused. Asked by the game's thread
+    // and by the one decoding images ahead: the first to ask waits for the verdict, the other
+    // for the first.
     bool refused() {
-        if (verdict_) {
-            problem_ = verdict_();
-            verdict_ = nullptr;
+        std::call_once(asked_, [this] {
+            if (verdict_) problem_ = verdict_();
             if (!problem_.empty()) std::fprintf(stderr, "parlour: %s\n", problem_.c_str());
-        }
+        });
         return !problem_.empty();
     }
     int fail(const std::string& message) { return refused() ? 2 : platform_fail(message); }
 
   private:
     std::function<std::string()> verdict_;
+    std::once_flag asked_;
     std::string problem_;
 };
 
@@ -208,6 +212,17 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
 
     request_context(app->gl_context_attrs());
     GameWindow::Options options{title, design, config.window_size, config.fullscreen};
+    // Images are decoded ahead from before the window opens, at the density it is expected to
+    // show, once the asset check has passed: the first screen's pixels are ready when the
+    // renderer is. A window that shows another density has them decoded again at its own.
+    auto decode_ahead = [&config, &verdict](float scale) {
+        auto ahead = std::make_unique<ImagePreloader>(
+            config.asset_folder, ahead_of_need(config), config.densities,
+            config.densities.for_scale(scale), [&verdict] { return !verdict.refused(); });
+        ahead->files_arriving(config.later_files);
+        return ahead;
+    };
+    std::unique_ptr<ImagePreloader> preloader = decode_ahead(GameWindow::expected_scale(options));
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return fail(error);
     // The window and renderer opened while the asset check ran; nothing is decoded or shown
@@ -221,13 +236,11 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         if (!recorder) return fail(error);
     }
     const float scale = window->mapping().scale();
-    ImagePreloader preloader(config.asset_folder, ahead_of_need(config), config.densities,
-                             config.densities.for_scale(scale));
-    preloader.files_arriving(config.later_files);
-    TextureCache textures(window->renderer(), config.asset_folder, &text, &preloader);
+    if (config.densities.for_scale(scale) != preloader->density()) preloader = decode_ahead(scale);
+    TextureCache textures(window->renderer(), config.asset_folder, &text, preloader.get());
     textures.set_densities(config.densities);
     textures.follow_scale(scale);
-    AheadOfNeed ahead(preloader, textures);
+    AheadOfNeed ahead(*preloader, textures);
     GameWindow* w = window.get();
     Performance p(
         *app, window->renderer(), textures, [w] { return w->mapping(); }, std::move(config.script),

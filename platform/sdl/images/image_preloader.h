@@ -7,6 +7,7 @@
 // decodes in `step`, a little between frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +24,11 @@ class PreloadQueue;
 class ImagePreloader {
   public:
     // The images are read at `density`: each from its copy at that density where the folder
-    // has one (see art_density.h), else from its 1x file.
+    // has one (see art_density.h), else from its 1x file. With `may_start`, nothing is decoded
+    // ahead before it has said yes (asked once, where the decoding runs: the folder's check,
+    // still under way while the window opens), and nothing at all after a no.
     ImagePreloader(std::string folder, std::vector<std::string> names, ArtDensities densities = {},
-                   int density = 1);
+                   int density = 1, std::function<bool()> may_start = {});
     ~ImagePreloader();
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
@@ -59,6 +62,7 @@ class ImagePreloader {
     ArtDensities densities_;
     int density_ = 1;
     bool files_arriving_ = false;
+    std::function<bool()> may_start_;
     std::unique_ptr<PreloadQueue> queue_;
     // The variant's own: decoding goes on with the names put back on the list.
     void more_to_decode();

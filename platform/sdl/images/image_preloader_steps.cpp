@@ -12,10 +12,11 @@ namespace platform {
 struct ImagePreloader::Worker {};
 
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
-                               ArtDensities densities, int density)
+                               ArtDensities densities, int density, std::function<bool()> may_start)
     : folder_(std::move(folder)),
       densities_(std::move(densities)),
       density_(density),
+      may_start_(std::move(may_start)),
       queue_(std::make_unique<PreloadQueue>(std::move(names))) {}
 
 ImagePreloader::~ImagePreloader() = default;
@@ -24,6 +25,13 @@ void ImagePreloader::more_to_decode() {}  // the next steps take them
 
 void ImagePreloader::step(double seconds) {
     if (seconds <= 0) return;
+    if (may_start_) {
+        if (!may_start_()) {
+            queue_->stop();
+            return;
+        }
+        may_start_ = nullptr;
+    }
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     do {

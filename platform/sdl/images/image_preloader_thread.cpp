@@ -20,6 +20,10 @@ struct ImagePreloader::Worker {
 
     static int run(void* self) {
         auto* w = static_cast<Worker*>(self);
+        if (w->owner->may_start_ && !w->owner->may_start_()) {
+            w->queue->stop();
+            return 0;
+        }
         for (;;) {
             while (std::optional<std::string> name = w->queue->next_to_decode())
                 w->queue->decoded(*name, decode_image(w->owner->file_of(*name)));
@@ -30,10 +34,11 @@ struct ImagePreloader::Worker {
 };
 
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
-                               ArtDensities densities, int density)
+                               ArtDensities densities, int density, std::function<bool()> may_start)
     : folder_(std::move(folder)),
       densities_(std::move(densities)),
       density_(density),
+      may_start_(std::move(may_start)),
       queue_(std::make_unique<PreloadQueue>(std::move(names))),
       worker_(std::make_unique<Worker>()) {
     worker_->queue = queue_.get();

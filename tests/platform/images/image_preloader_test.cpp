@@ -112,6 +112,25 @@ TEST_F(ImagePreloading, WhileFilesArriveTheStepsWaitAtTheFirstNotThereYet) {
 }
 #endif
 
+// Decoding ahead waits for its start to be allowed (the asset folder's check): the gate here
+// writes the files, so an image decoded before it said yes would come out missing; after a no,
+// nothing is decoded or handed out.
+TEST_F(ImagePreloading, NothingIsDecodedBeforeItMayStartNorAfterANo) {
+    const std::string later = platform_test::make_temp_folder("preload_gate");
+    platform::ImagePreloader yes(later, {"a.png", "b.png"}, {}, 1, [&later] {
+        for (const char* name : {"/a.png", "/b.png"})
+            platform_test::write_png(later + name, 8, 8, [](int, int) { return 0x00FF00u; });
+        return true;
+    });
+    std::map<std::string, platform::DecodedImage> got = drain(yes);
+    ASSERT_EQ(got.size(), 2u);
+    for (const auto& [name, image] : got)
+        EXPECT_TRUE(image.surface) << name << " was decoded before it might be";
+
+    platform::ImagePreloader no(folder_, names_, {}, 1, [] { return false; });
+    EXPECT_TRUE(drain(no).empty()) << "decoded after a no";
+}
+
 TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
