@@ -26,6 +26,7 @@
 #include "platform/sdl/host/game_host.h"
 #include "platform/sdl/host/random_sources.h"
 #include "platform/sdl/scripts/input_script.h"
+#include "platform/sdl/text/font_finder.h"
 
 int main(int argc, char** argv) {
     desktop::take_signals();
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
         check = now.get_future().share();
     }
     config.assets_verdict = [check] { return check.get(); };
+    // The list of installed fonts loads beside SDL's start too: the game's first labels are
+    // measured before the window opens.
+    std::future<void> fonts;
+    try {
+        fonts = std::async(std::launch::async, platform::load_font_list);
+    } catch (const std::system_error&) {  // no thread: the first label loads it
+    }
 
     // A recording needs a seed to be replayed: without --seed one is picked and written down.
     std::optional<std::uint64_t> seed = o.seed;

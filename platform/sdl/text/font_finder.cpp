@@ -29,6 +29,10 @@ FcConfig* loaded_config() {
 
 }  // namespace
 
+void load_font_list() {
+    loaded_config();
+}
+
 std::optional<std::string> find_font_file(const std::string& family) {
     FcConfig* config = loaded_config();
     if (!config) return std::nullopt;

@@ -14,6 +14,8 @@ bool is_file(const std::string& path) {
 }
 }  // namespace
 
+void load_font_list() {}  // the page's fonts are files named by family: nothing to load
+
 std::optional<std::string> find_font_file(const std::string& family) {
     // A family name is never a path into the file system.
     std::string own = "/fonts/" + family + ".ttf";
