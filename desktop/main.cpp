@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
     // Every image the game names, decoded ahead of need in the manifest's order (the order of
     // the screens).
     config.preload_images = parlour::image_names();
+    // The loading screen's images first: decoded while the window opens.
+    config.first_images = parlour::first_screen_images();
     // The denser copies of the art, where the asset folder has them.
     std::vector<platform::ArtDensity> denser;
     for (int d : parlour::kDenserDensities) denser.push_back({d, parlour::density_folder(d)});

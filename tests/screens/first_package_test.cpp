@@ -1,6 +1,8 @@
 // The page's first package (web/first_package.txt) holds what the loading screen needs: played
 // to its end, its balloons touched, the loading screen asks for no image or sound outside the
 // list, and its background's backdrop is in it; every name listed is a file of the asset folder.
+// The images the desktop decodes first, while its window opens, are the ones the loading screen
+// draws, all of them and no other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +68,22 @@ TEST(FirstPackage, HoldsEveryFileTheLoadingScreenAsksForAndNamesOnlyAssetFiles) 
                                     [&](const BackdropEntry& b) { return b.file == name; });
         EXPECT_TRUE(find_asset(name) || backdrop) << name << " is no file of the asset folder";
     }
+}
+
+TEST(FirstScreenImages, AreTheImagesTheLoadingScreenDrawsThroughItsSeconds) {
+    testing::Harness h;
+    AskedImages images;
+    h.app = std::make_unique<testing::TestApp>([&] {
+        engine::Services s = h.rec.services();
+        s.images = &images;
+        return s;
+    }());
+    h.run(lodingscreen::createScene());
+    ASSERT_NE(h.screen<lodingscreen>(), nullptr);
+    h.advance(12.0);
+    const std::vector<std::string> first = first_screen_images();
+    EXPECT_EQ(images.asked, std::set<std::string>(first.begin(), first.end()));
+    EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
 }
 
 }  // namespace

@@ -71,9 +71,25 @@ Backdrops present_backdrops(const HostConfig& config) {
     return Backdrops(std::move(present));
 }
 
-// The images to decode ahead: the game's, then the backdrops that are there.
+// The first screen's images, with the backdrops of those the asset folder has.
+std::vector<std::string> first_of_all(const HostConfig& config) {
+    std::vector<std::string> names = config.first_images;
+    for (const std::string& image : config.first_images) {
+        auto b = config.backdrops.find(image);
+        std::error_code ec;
+        if (b != config.backdrops.end() &&
+            std::filesystem::is_regular_file(
+                std::filesystem::path(config.asset_folder) / b->second.file, ec))
+            names.push_back(b->second.file);
+    }
+    return names;
+}
+
+// The images to decode ahead: the first screen's, then the game's, then the backdrops that are
+// there.
 std::vector<std::string> ahead_of_need(const HostConfig& config) {
-    std::vector<std::string> names = config.preload_images;
+    std::vector<std::string> names = first_of_all(config);
+    names.insert(names.end(), config.preload_images.begin(), config.preload_images.end());
     std::vector<std::string> files;
     for (const auto& [image, b] : config.backdrops) {
         std::error_code ec;
@@ -218,7 +234,8 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     auto decode_ahead = [&config, &verdict](float scale) {
         auto ahead = std::make_unique<ImagePreloader>(
             config.asset_folder, ahead_of_need(config), config.densities,
-            config.densities.for_scale(scale), [&verdict] { return !verdict.refused(); });
+            config.densities.for_scale(scale),
+            PreloadStart{[&verdict] { return !verdict.refused(); }, first_of_all(config)});
         ahead->files_arriving(config.later_files);
         return ahead;
     };

@@ -21,14 +21,24 @@ namespace platform {
 
 class PreloadQueue;
 
+// When decoding ahead starts, and what comes first.
+struct PreloadStart {
+    // Asked once, where the decoding runs, before anything is decoded ahead (the asset folder's
+    // check, still under way while the window opens): nothing is decoded ahead before it has
+    // said yes, nothing at all after a no.
+    std::function<bool()> allowed;
+    // The images the first frame draws: until the first `step` (between frames, once the first
+    // frame is shown) only these are decoded, so that the first frame has the processors.
+    // Empty: every image from the start.
+    std::vector<std::string> first;
+};
+
 class ImagePreloader {
   public:
     // The images are read at `density`: each from its copy at that density where the folder
-    // has one (see art_density.h), else from its 1x file. With `may_start`, nothing is decoded
-    // ahead before it has said yes (asked once, where the decoding runs: the folder's check,
-    // still under way while the window opens), and nothing at all after a no.
+    // has one (see art_density.h), else from its 1x file.
     ImagePreloader(std::string folder, std::vector<std::string> names, ArtDensities densities = {},
-                   int density = 1, std::function<bool()> may_start = {});
+                   int density = 1, PreloadStart start = {});
     ~ImagePreloader();
     ImagePreloader(const ImagePreloader&) = delete;
     ImagePreloader& operator=(const ImagePreloader&) = delete;
@@ -40,7 +50,8 @@ class ImagePreloader {
     // The next decoded image not handed out yet, with its name; nothing while none is ready.
     std::optional<std::pair<std::string, DecodedImage>> take_ready();
     // Decodes for about `seconds` (at least one image while any is left, none when there is no
-    // time) where there is no worker thread; nothing where there is one.
+    // time) where there is no worker thread; where there is one, lets it go on past the first
+    // frame's images.
     void step(double seconds);
     // Every image decoded and handed out.
     bool finished() const;

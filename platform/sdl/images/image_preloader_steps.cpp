@@ -12,11 +12,11 @@ namespace platform {
 struct ImagePreloader::Worker {};
 
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
-                               ArtDensities densities, int density, std::function<bool()> may_start)
+                               ArtDensities densities, int density, PreloadStart start)
     : folder_(std::move(folder)),
       densities_(std::move(densities)),
       density_(density),
-      may_start_(std::move(may_start)),
+      may_start_(std::move(start.allowed)),
       queue_(std::make_unique<PreloadQueue>(std::move(names))) {}
 
 ImagePreloader::~ImagePreloader() = default;

@@ -34,13 +34,14 @@ struct ImagePreloader::Worker {
 };
 
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
-                               ArtDensities densities, int density, std::function<bool()> may_start)
+                               ArtDensities densities, int density, PreloadStart start)
     : folder_(std::move(folder)),
       densities_(std::move(densities)),
       density_(density),
-      may_start_(std::move(may_start)),
+      may_start_(std::move(start.allowed)),
       queue_(std::make_unique<PreloadQueue>(std::move(names))),
       worker_(std::make_unique<Worker>()) {
+    queue_->first_only(std::move(start.first));
     worker_->queue = queue_.get();
     worker_->owner = this;
     worker_->thread = SDL_CreateThread(&Worker::run, "image decoding", worker_.get());
@@ -53,7 +54,9 @@ ImagePreloader::~ImagePreloader() {
     if (worker_->thread) SDL_WaitThread(worker_->thread, nullptr);
 }
 
-void ImagePreloader::step(double) {}
+void ImagePreloader::step(double) {
+    queue_->all_now();
+}
 
 void ImagePreloader::more_to_decode() {
     if (!worker_->thread || !worker_->ended.exchange(false)) return;

@@ -12,11 +12,35 @@ PreloadQueue::PreloadQueue(std::vector<std::string> names) {
 }
 
 std::optional<std::string> PreloadQueue::next_to_decode() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (stopped_ || pending_.empty()) return std::nullopt;
+        auto next = pending_.begin();
+        if (held_)
+            next = std::find_first_of(pending_.begin(), pending_.end(), first_only_.begin(),
+                                      first_only_.end());
+        if (next != pending_.end()) {
+            under_way_ = std::move(*next);
+            pending_.erase(next);
+            return under_way_;
+        }
+        done_.wait(lock);
+    }
+}
+
+void PreloadQueue::first_only(std::vector<std::string> names) {
     std::lock_guard lock(mutex_);
-    if (stopped_ || pending_.empty()) return std::nullopt;
-    under_way_ = std::move(pending_.front());
-    pending_.pop_front();
-    return under_way_;
+    first_only_ = std::move(names);
+    held_ = !first_only_.empty();
+}
+
+void PreloadQueue::all_now() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!held_) return;
+        held_ = false;
+    }
+    done_.notify_all();
 }
 
 bool PreloadQueue::has_pending() const {
@@ -43,9 +67,12 @@ void PreloadQueue::put_back(const std::string& name) {
 }
 
 void PreloadQueue::stop() {
-    std::lock_guard lock(mutex_);
-    stopped_ = true;
-    pending_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        pending_.clear();
+    }
+    done_.notify_all();
 }
 
 void PreloadQueue::again(

@@ -34,6 +34,10 @@ class PreloadQueue {
     // on the list or under way stay where they are.
     void again(const std::vector<std::string>& names,
                const std::function<bool(const std::string&, const DecodedImage&)>& stale);
+    // Until `all_now`, the decoder is handed only these names (and waits once none of them is
+    // left); the others stay on the list, in their order, for the game to take or for later.
+    void first_only(std::vector<std::string> names);
+    void all_now();
 
     // The game's side. `take`: the image of `name` when ready (waiting for it when it is under
     // way); `claimed` tells whether the name was still to decode, now taken off the list for
@@ -52,6 +56,8 @@ class PreloadQueue {
     std::deque<std::string> pending_;
     std::optional<std::string> under_way_;
     std::vector<std::pair<std::string, DecodedImage>> ready_;  // in decoding order
+    std::vector<std::string> first_only_;
+    bool held_ = false;
     bool stopped_ = false;
 };
 

@@ -117,19 +117,46 @@ TEST_F(ImagePreloading, WhileFilesArriveTheStepsWaitAtTheFirstNotThereYet) {
 // nothing is decoded or handed out.
 TEST_F(ImagePreloading, NothingIsDecodedBeforeItMayStartNorAfterANo) {
     const std::string later = platform_test::make_temp_folder("preload_gate");
-    platform::ImagePreloader yes(later, {"a.png", "b.png"}, {}, 1, [&later] {
-        for (const char* name : {"/a.png", "/b.png"})
-            platform_test::write_png(later + name, 8, 8, [](int, int) { return 0x00FF00u; });
-        return true;
-    });
+    platform::ImagePreloader yes(
+        later, {"a.png", "b.png"}, {}, 1,
+        {[&later] {
+             for (const char* name : {"/a.png", "/b.png"})
+                 platform_test::write_png(later + name, 8, 8, [](int, int) { return 0x00FF00u; });
+             return true;
+         },
+         {}});
     std::map<std::string, platform::DecodedImage> got = drain(yes);
     ASSERT_EQ(got.size(), 2u);
     for (const auto& [name, image] : got)
         EXPECT_TRUE(image.surface) << name << " was decoded before it might be";
 
-    platform::ImagePreloader no(folder_, names_, {}, 1, [] { return false; });
+    platform::ImagePreloader no(folder_, names_, {}, 1, {[] { return false; }, {}});
     EXPECT_TRUE(drain(no).empty()) << "decoded after a no";
 }
+
+#ifndef PARLOUR_PRELOAD_STEPS
+// The worker decodes the first frame's images, wherever they stand in the list, and nothing else
+// until the first step; an image wanted before then is decoded by the one who wants it.
+TEST_F(ImagePreloading, UntilTheFirstStepOnlyTheFirstFramesImagesAreDecoded) {
+    platform::ImagePreloader p(folder_, names_, {}, 1, {{}, {"opaque3.png", "soft.png"}});
+    std::vector<std::string> early;
+    for (int guard = 0; guard < 5000 && early.size() < 2; ++guard) {
+        while (auto ready = p.take_ready()) early.push_back(ready->first);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(early, (std::vector<std::string>{"soft.png", "opaque3.png"}));
+    std::optional<platform::DecodedImage> wanted = p.take("opaque4.png");
+    EXPECT_TRUE(wanted && wanted->surface);
+    SDL_Delay(30);
+    EXPECT_FALSE(p.take_ready()) << "decoded past the first frame's images before the first step";
+    EXPECT_FALSE(p.finished());
+
+    p.step(0.01);
+    std::map<std::string, platform::DecodedImage> rest = drain(p);
+    EXPECT_EQ(rest.size(), 6u);  // eight names less the two first and the one wanted
+    EXPECT_FALSE(rest.count("opaque4.png"));
+}
+#endif
 
 TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
