@@ -97,6 +97,7 @@ void PreloadQueue::again(
         }
     }
     pending_.insert(pending_.begin(), front.begin(), front.end());
+    done_.notify_all();  // a decoder waiting for the first frame's images may have one again
 }
 
 PreloadQueue::Taken PreloadQueue::take(const std::string& name) {
