@@ -13,10 +13,6 @@ void Action::start(Node* target) {
     target_ = target;
 }
 
-void Action::reach(Reach& r, double, bool) const {
-    r.bounded = false;
-}
-
 double IntervalAction::remaining() const {
     return done_ ? 0 : std::max(0.0, static_cast<double>(duration_) - elapsed_);
 }

@@ -3,19 +3,65 @@
 // does the same across loops. Durations in seconds; zero duration completes on the first step.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
-#include "engine/reach.h"
 
 namespace engine {
 
 class Node;
+class Action;
+using ActionPtr = std::unique_ptr<Action>;
+
+// What an action does to its node, as the stillness reckoning reads it (engine/stillness.h):
+// a step's target, or the actions a sequence, a loop or an easing runs.
+struct Aim {
+    enum class Kind {
+        Unknown,  // nothing is known of it: it may change anything at any time
+        Wait,     // a delay: changes nothing
+        Instant,  // show, hide, a callback: may change anything as it fires
+        Place,    // to the position `to`, hopping up to `hop` above or below its straight way
+        Scale,    // to the x and y scale `to`
+        Turn,     // to an absolute angle
+        Steps,    // a sequence: `parts` one after another, `current` the running one
+        Loop,     // repeat forever: `parts[0]` again and again
+        Eased,    // ease back-out of `parts[0]`, which overshoots its way and settles
+    };
+    Kind kind = Kind::Unknown;
+    Vec2 to{};
+    Vec2 from{};           // Place and Scale, once started: where it started from
+    float hop = 0;         // Place
+    bool at_rest = false;  // once started: an Instant that has fired, a Turn at its angle already
+    std::span<const ActionPtr> parts;
+    std::size_t current = 0;
+
+    static Aim of(Kind kind, bool at_rest = false) {
+        Aim a;
+        a.kind = kind;
+        a.at_rest = at_rest;
+        return a;
+    }
+    static Aim toward(Kind kind, Vec2 to, Vec2 from, float hop = 0) {
+        Aim a = of(kind);
+        a.to = to;
+        a.from = from;
+        a.hop = hop;
+        return a;
+    }
+    static Aim running(Kind kind, std::span<const ActionPtr> parts, std::size_t current = 0) {
+        Aim a = of(kind);
+        a.parts = parts;
+        a.current = current;
+        return a;
+    }
+};
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     // Binds the action to its node and captures start values.
     virtual void start(Node* target);
@@ -27,22 +73,18 @@ public:
     virtual float duration() const = 0;
     // Seconds until it finishes (infinite for repeat forever).
     virtual double remaining() const { return duration(); }
-    // Widens `r` with what the rest of the action may do to its node, the action starting
-    // `after` seconds from now; `started`: it is running (its start values are taken), else it
-    // starts later from wherever `r` allows. An action that cannot tell says it is unbounded.
-    virtual void reach(Reach& r, double after, bool started) const;
+    // What it does to its node (an action that cannot tell: Aim::Kind::Unknown).
+    virtual Aim aim() const { return {}; }
     Node* target() const { return target_; }
     // Marks the action stopped (stop_all_actions from inside a callback): a sequence or repeat
     // that is part-way through a step goes no further.
     virtual void cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     bool cancelled_ = false;
 };
-
-using ActionPtr = std::unique_ptr<Action>;
 
 ActionPtr move_to(float duration, Vec2 target);
 // Jump: with f = frac(t * jumps), the offset height * 4 * f * (1 - f) is added to the straight

@@ -45,14 +45,7 @@ class Sequence : public Action {
             d += i == index_ ? steps_[i]->remaining() : steps_[i]->duration();
         return d;
     }
-    void reach(Reach& r, double after, bool started) const override {
-        double t = after;
-        for (std::size_t i = started ? index_ : 0; i < steps_.size(); ++i) {
-            bool running = started && i == index_;
-            steps_[i]->reach(r, t, running);
-            t += running ? steps_[i]->remaining() : steps_[i]->duration();
-        }
-    }
+    Aim aim() const override { return Aim::running(Aim::Kind::Steps, steps_, index_); }
     void cancel() override {
         Action::cancel();
         for (auto& s : steps_) s->cancel();
@@ -85,26 +78,7 @@ class RepeatForever : public Action {
     bool done() const override { return false; }
     float duration() const override { return inner_->duration(); }
     double remaining() const override { return std::numeric_limits<double>::infinity(); }
-    // The loop now, then loops from wherever it leaves the node, until the ranges stop
-    // growing (targets given as values: at once; eased ones: nearly); still growing after a
-    // few loops (a jump by, again and again), it has no bound.
-    void reach(Reach& r, double after, bool started) const override {
-        inner_->reach(r, after, started);
-        double t = after + (started ? inner_->remaining() : inner_->duration());
-        for (int loop = 0; loop < kReachLoops; ++loop) {
-            Reach before = r;
-            inner_->reach(r, t, false);
-            t += std::max(static_cast<double>(inner_->duration()), kActionEpsilon);
-            if (r.same_ranges(before)) return;
-            if (nearly_same(r.x, before.x) && nearly_same(r.y, before.y) &&
-                nearly_same(r.sx, before.sx) && nearly_same(r.sy, before.sy) &&
-                r.turns == before.turns && r.bounded == before.bounded) {
-                for (Span* s : {&r.x, &r.y, &r.sx, &r.sy}) widen(*s);
-                return;
-            }
-        }
-        r.bounded = false;
-    }
+    Aim aim() const override { return Aim::running(Aim::Kind::Loop, {&inner_, 1}); }
     void cancel() override {
         Action::cancel();
         inner_->cancel();
@@ -112,18 +86,6 @@ class RepeatForever : public Action {
 
   private:
     static constexpr int kMaxLoopsPerStep = 10000;
-    static constexpr int kReachLoops = 8;
-    // Growth a hundredth of what the eased loop before it added, or less, is taken as the end
-    // (an eased overshoot shrinks tenfold a loop) and covered by widening the ranges by 1 %.
-    static bool nearly_same(const Span& a, const Span& b) {
-        float size = std::max(1.0f, b.hi - b.lo);
-        return (b.lo - a.lo) <= 1e-3f * size && (a.hi - b.hi) <= 1e-3f * size;
-    }
-    static void widen(Span& s) {
-        float m = 0.01f * std::max(1.0f, s.hi - s.lo);
-        s.lo -= m;
-        s.hi += m;
-    }
     ActionPtr inner_;
 };
 
@@ -137,9 +99,7 @@ class EaseBackOut : public IntervalAction {
         inner_->start(target);
     }
     void update(float t) override { timed_->update(t >= 1 ? 1 : ease_back_out_curve(t)); }
-    void extend(Reach& r, float peak, bool started) const override {
-        timed_->extend(r, peak * kBackOutPeak, started);
-    }
+    Aim aim() const override { return Aim::running(Aim::Kind::Eased, {&inner_, 1}); }
     void cancel() override {
         Action::cancel();
         inner_->cancel();

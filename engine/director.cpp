@@ -3,8 +3,10 @@
 #include "engine/director.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/director_claim.h"
+#include "engine/stillness.h"
 
 namespace engine {
 
@@ -88,6 +90,18 @@ Vec2 Director::convert_to_ui(Vec2 scene_point) const {
 void Director::collect_draw_list(std::vector<DrawItem>& out) const {
     out.clear();
     if (running_) running_->collect_draw(out, Affine{});
+}
+
+double Director::still_seconds(const Rect& seen) const {
+    if (pending_) return 0;
+    // Paused: frames change nothing.
+    if (!running_ || !animating_) return std::numeric_limits<double>::infinity();
+    return still_seconds_of(*running_, seen);
+}
+
+int Director::still_steps(const Rect& seen, double step, int at_most) const {
+    if (!(step > 0) || at_most <= 0) return 0;
+    return still_steps_in(still_seconds(seen), step, at_most);
 }
 
 }  // namespace engine

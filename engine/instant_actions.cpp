@@ -26,9 +26,7 @@ class InstantAction : public Action {
     bool done() const override { return done_; }
     float duration() const override { return 0; }
     // Its effect comes on its first step, and may change anything (a callback may).
-    void reach(Reach& r, double after, bool started) const override {
-        if (!started || !done_) r.take_instant(after);
-    }
+    Aim aim() const override { return Aim::of(Aim::Kind::Instant, done_); }
 
   protected:
     virtual void fire() = 0;

@@ -17,10 +17,6 @@ class IntervalAction : public Action {
     double remaining() const override;
     // Applies progress t (1 = the end value).
     virtual void update(float t) = 0;
-    // Progress from 0 to 1, and what update() may set for a progress in [0, peak] (an eased
-    // step overshoots to peak).
-    void reach(Reach& r, double, bool started) const override { extend(r, 1, started); }
-    virtual void extend(Reach& r, float peak, bool started) const = 0;
 
   private:
     float duration_ = 0;

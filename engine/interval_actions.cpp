@@ -11,14 +11,6 @@ namespace engine {
 
 namespace {
 
-// The values v = from + (to - from) f for f in 0..peak, from any start in `from`.
-void take_path(Span& span, Span from, float to, float peak) {
-    for (float f0 : {from.lo, from.hi}) {
-        span.take(f0 + (to - f0) * peak);
-        span.take(to);
-    }
-}
-
 class MoveTo : public IntervalAction {
   public:
     MoveTo(float d, Vec2 to) : IntervalAction(d), to_(to) {}
@@ -34,12 +26,7 @@ class MoveTo : public IntervalAction {
         }
         target_->set_position(from_.x + (to_.x - from_.x) * t, from_.y + (to_.y - from_.y) * t);
     }
-    void extend(Reach& r, float peak, bool started) const override {
-        Span fx = started ? Span{from_.x, from_.x} : r.x,
-             fy = started ? Span{from_.y, from_.y} : r.y;
-        take_path(r.x, fx, to_.x, peak);
-        take_path(r.y, fy, to_.y, peak);
-    }
+    Aim aim() const override { return Aim::toward(Aim::Kind::Place, to_, from_); }
 
   private:
     Vec2 to_;
@@ -72,20 +59,10 @@ class JumpBy : public IntervalAction {
         float hop = height_ * 4 * f * (1 - f);
         target_->set_position(from_.x + delta_.x * t, from_.y + delta_.y * t + hop);
     }
-    void extend(Reach& r, float peak, bool started) const override {
-        Span fx = started ? Span{from_.x, from_.x} : r.x,
-             fy = started ? Span{from_.y, from_.y} : r.y;
-        if (absolute_) {
-            take_path(r.x, fx, to_.x, peak);
-            take_path(r.y, fy, to_.y, peak);
-        } else {
-            for (float x0 : {fx.lo, fx.hi}) r.x.take(x0 + delta_.x * peak);
-            for (float y0 : {fy.lo, fy.hi}) r.y.take(y0 + delta_.y * peak);
-        }
-        // The hops, above or below the straight path, and past it by as much when eased.
-        float hop = std::fabs(height_) * peak;
-        r.y.lo -= hop;
-        r.y.hi += hop;
+    // A jump to a place; a jump by ends wherever its start takes it.
+    Aim aim() const override {
+        if (!absolute_) return {};
+        return Aim::toward(Aim::Kind::Place, to_, from_, std::fabs(height_));
     }
 
   private:
@@ -120,11 +97,8 @@ class ScaleTo : public IntervalAction {
         target_->set_scale_y(from_y_ + (to_y_ - from_y_) * t);
         if (with_z_) target_->set_scale_z(from_z_ + (to_z_ - from_z_) * t);
     }
-    void extend(Reach& r, float peak, bool started) const override {
-        Span fx = started ? Span{from_x_, from_x_} : r.sx;
-        Span fy = started ? Span{from_y_, from_y_} : r.sy;
-        take_path(r.sx, fx, to_x_, peak);
-        take_path(r.sy, fy, to_y_, peak);
+    Aim aim() const override {
+        return Aim::toward(Aim::Kind::Scale, {to_x_, to_y_}, {from_x_, from_y_});
     }
 
   private:
@@ -146,9 +120,7 @@ class RotateTo : public IntervalAction {
         if (!target_) return;
         target_->set_rotation(t == 1 ? to_ : from_ + turn_ * t);
     }
-    void extend(Reach& r, float, bool started) const override {
-        if (!started || turn_ != 0) r.turns = true;
-    }
+    Aim aim() const override { return Aim::of(Aim::Kind::Turn, turn_ == 0); }
 
   private:
     float to_ = 0;
@@ -160,7 +132,7 @@ class DelayTime : public IntervalAction {
   public:
     using IntervalAction::IntervalAction;
     void update(float) override {}
-    void extend(Reach&, float, bool) const override {}
+    Aim aim() const override { return Aim::of(Aim::Kind::Wait); }
 };
 
 float finite_or_zero(float v) {

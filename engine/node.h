@@ -21,7 +21,6 @@ namespace engine {
 
 class Action;
 struct DrawItem;
-struct Reach;
 struct Touch;
 
 using TimerId = std::uint64_t;
@@ -95,9 +94,8 @@ public:
     void run_action(std::unique_ptr<Action> action);
     void stop_all_actions();
     std::size_t number_of_running_actions() const;
-    // Widens `r` (the node as it stands) with what this node's running actions may still do
-    // to it; false when none is running.
-    bool reach_of_actions(Reach& r) const;
+    // The actions running on this node now, in the order they were started.
+    std::vector<const Action*> running_actions() const;
 
     // --- timers (stop while the director is paused; die with the node) ---------------------
     TimerId schedule_once(std::function<void()> callback, float delay);

@@ -51,14 +51,11 @@ std::size_t Node::number_of_running_actions() const {
                       [](const Impl::ActionSlot& s) { return !s.dead; }));
 }
 
-bool Node::reach_of_actions(Reach& r) const {
-    bool any = false;
-    for (const Impl::ActionSlot& slot : impl_->actions) {
-        if (slot.dead) continue;
-        slot.action->reach(r, 0, true);
-        any = true;
-    }
-    return any;
+std::vector<const Action*> Node::running_actions() const {
+    std::vector<const Action*> running;
+    for (const Impl::ActionSlot& slot : impl_->actions)
+        if (!slot.dead) running.push_back(slot.action.get());
+    return running;
 }
 
 // --- timers --------------------------------------------------------------------------------

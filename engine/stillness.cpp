@@ -1,23 +1,139 @@
-// How long the picture surely stays as it is. Between inputs, only three things change a
-// scene: a pending replacement (at the next frame), timers (whose callbacks may do anything,
-// so each counts from when it fires), and running actions. An action changes its node's
-// position, scale, rotation or visibility, and so moves the node's whole subtree; its
-// instant effects (show, hide, callbacks) may do anything and count as timers do. The rest of
-// an action's way is bounded (engine/reach.h): when every place the node's subtree may take
-// until then lies outside what is seen, or the node is hidden, its running changes nothing
-// seen. Anything that cannot be bounded, and an action running inside a subtree that another
-// action moves (whose places depend on each other), counts as changing the picture now.
+// How long the picture surely stays as it is: where each running action may still take its
+// node (its reach), and whether any such place is seen.
+#include "engine/stillness.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <vector>
 
-#include "engine/director.h"
-#include "engine/reach.h"
+#include "engine/action.h"
+#include "engine/node.h"
 
 namespace engine {
 
 namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// The largest value the back-out curve reaches (at u = -2s / (3(s + 1))), with a margin for
+// float rounding: an eased step may overshoot its end by this much of its way.
+constexpr float kBackOutPeak = 1.1f + 1e-3f;
+
+struct Span {
+    float lo = 0, hi = 0;
+    void take(float v) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+};
+
+// Where the rest of a node's running actions may take it: the ranges its position, x scale
+// and y scale may still pass through, whether it may turn, and the time until the first
+// instant effect, which may change anything. Starting from the node as it stands, each action
+// widens the ranges with every value it may still set (from any start a later step of a
+// sequence or loop may find).
+struct Reach {
+    Span x, y;    // position
+    Span sx, sy;  // scale
+    bool turns = false;
+    bool bounded = true;         // false: no bound is known, anything may happen
+    double instant_in = kNever;  // seconds from now
+};
+
+// The values v = from + (to - from) f for f in 0..peak, from any start in `from`.
+void take_path(Span& span, Span from, float to, float peak) {
+    for (float f0 : {from.lo, from.hi}) {
+        span.take(f0 + (to - f0) * peak);
+        span.take(to);
+    }
+}
+
+// Whether a loop of `a` settles: every step in it goes to absolute targets, without easing.
+bool settles(const Action& a) {
+    const Aim aim = a.aim();
+    switch (aim.kind) {
+        case Aim::Kind::Wait:
+        case Aim::Kind::Instant:
+        case Aim::Kind::Place:
+        case Aim::Kind::Scale:
+        case Aim::Kind::Turn:
+            return true;
+        case Aim::Kind::Steps:
+            return std::all_of(aim.parts.begin(), aim.parts.end(),
+                               [](const ActionPtr& p) { return settles(*p); });
+        case Aim::Kind::Unknown:
+        case Aim::Kind::Loop:
+        case Aim::Kind::Eased:
+            return false;
+    }
+    return false;
+}
+
+// Widens `r` with what the rest of `a` may do to its node, `a` starting `after` seconds from
+// now; `started`: it is running (its start values are taken), else it starts later from
+// wherever `r` allows; `peak`: how far past its way an easing may take it (1: not at all).
+void widen(Reach& r, const Action& a, double after, bool started, float peak) {
+    const Aim aim = a.aim();
+    switch (aim.kind) {
+        case Aim::Kind::Unknown:
+            r.bounded = false;
+            return;
+        case Aim::Kind::Wait:
+            return;
+        case Aim::Kind::Instant:
+            if (!started || !aim.at_rest) r.instant_in = std::min(r.instant_in, after);
+            return;
+        case Aim::Kind::Place: {
+            Span fx = started ? Span{aim.from.x, aim.from.x} : r.x;
+            Span fy = started ? Span{aim.from.y, aim.from.y} : r.y;
+            take_path(r.x, fx, aim.to.x, peak);
+            take_path(r.y, fy, aim.to.y, peak);
+            // The hops, above or below the way, and past it by as much when eased.
+            float hop = aim.hop * peak;
+            r.y.lo -= hop;
+            r.y.hi += hop;
+            return;
+        }
+        case Aim::Kind::Scale: {
+            Span fx = started ? Span{aim.from.x, aim.from.x} : r.sx;
+            Span fy = started ? Span{aim.from.y, aim.from.y} : r.sy;
+            take_path(r.sx, fx, aim.to.x, peak);
+            take_path(r.sy, fy, aim.to.y, peak);
+            return;
+        }
+        case Aim::Kind::Turn:
+            if (!started || !aim.at_rest) r.turns = true;
+            return;
+        case Aim::Kind::Steps: {
+            double t = after;
+            for (std::size_t i = started ? aim.current : 0; i < aim.parts.size(); ++i) {
+                const Action& step = *aim.parts[i];
+                bool running = started && i == aim.current;
+                widen(r, step, t, running, peak);
+                t += running ? step.remaining() : step.duration();
+            }
+            return;
+        }
+        case Aim::Kind::Eased:
+            widen(r, *aim.parts[0], after, started, peak * kBackOutPeak);
+            return;
+        case Aim::Kind::Loop: {
+            const Action& inner = *aim.parts[0];
+            if (!settles(inner)) {
+                r.bounded = false;
+                return;
+            }
+            // The loop as it runs now, then one more from anywhere in the ranges that leaves:
+            // every loop after it starts where one before it ended, at its targets or where
+            // the node stands now, all in those ranges, and so takes no other place.
+            widen(r, inner, after, started, peak);
+            widen(r, inner, after + (started ? inner.remaining() : inner.duration()), false, peak);
+            return;
+        }
+    }
+}
 
 Rect hull(const Rect& a, const Rect& b) {
     float x0 = std::min(a.min_x(), b.min_x()), y0 = std::min(a.min_y(), b.min_y());
@@ -71,14 +187,16 @@ Rect reach_box(Node& n, const Reach& r) {
     return {r.x.lo + x0, r.y.lo + y0, (r.x.hi + x1) - (r.x.lo + x0), (r.y.hi + y1) - (r.y.lo + y0)};
 }
 
+bool finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+           std::isfinite(r.height);
+}
+
 }  // namespace
 
-double Director::still_seconds(const Rect& seen) const {
-    constexpr double kNever = std::numeric_limits<double>::infinity();
-    if (pending_) return 0;
-    if (!running_ || !animating_) return kNever;  // paused: frames change nothing
+double still_seconds_of(Node& root, const Rect& seen) {
     std::vector<Node*> nodes;
-    running_->collect_nodes(nodes);
+    root.collect_nodes(nodes);
     double still = kNever;
     std::vector<Node*> moving;
     for (Node* n : nodes) {
@@ -93,7 +211,7 @@ double Director::still_seconds(const Rect& seen) const {
         r.y = {n->position().y, n->position().y};
         r.sx = {n->scale_x(), n->scale_x()};
         r.sy = {n->scale_y(), n->scale_y()};
-        n->reach_of_actions(r);
+        for (const Action* a : n->running_actions()) widen(r, *a, 0, true, 1);
         if (!r.bounded) return 0;
         still = std::min(still, r.instant_in);
         if (!shown(n)) continue;
@@ -101,19 +219,16 @@ double Director::still_seconds(const Rect& seen) const {
         Rect box = reach_box(*n, r);
         Affine at_box = parent_to_world * Affine{1, 0, 0, 1, box.x, box.y};
         Rect world = at_box.apply_to_rect({box.width, box.height});
-        if (!std::isfinite(world.x) || !std::isfinite(world.y) || !std::isfinite(world.width) ||
-            !std::isfinite(world.height) || world.intersects(seen))
-            return 0;
+        if (!finite(world) || world.intersects(seen)) return 0;
     }
     return still;
 }
 
-int Director::still_steps(const Rect& seen, double step, int at_most) const {
+int still_steps_in(double still_seconds, double step, int at_most) {
     if (!(step > 0) || at_most <= 0) return 0;
-    double seconds = still_seconds(seen);
     // A little under the exact count: timers fire a hair before their time (kTimerEpsilon),
     // and frame times add up in floats.
-    double steps = std::floor((seconds - 1e-4) / step);
+    double steps = std::floor((still_seconds - 1e-4) / step);
     if (!(steps > 0)) return 0;
     return steps >= at_most ? at_most : static_cast<int>(steps);
 }

@@ -23,7 +23,7 @@ void (*after_each_frame)() = nullptr;
 // the rest is the browser's own (compositing, input, the page's scripts).
 constexpr double kFrameBudgetMs = 10.0;
 constexpr double kFrameMs = 1000.0 / 60.0;
-constexpr double kStillWorkMs = 50.0;
+constexpr double kStillWorkMs = platform::kStillWorkSeconds * 1000.0;
 
 // Asleep: the main loop paused, a timer set to resume it.
 bool sleeping = false;
@@ -64,8 +64,8 @@ void animation_frame(void* arg) {
         // Woken a frame early, the browser's next animation frame comes before the step due.
         double sleep_ms = loop->seconds_to_sleep() * 1000.0 - kFrameMs;
         if (sleep_ms > kFrameMs) {
-            // A still stretch gives work ahead of need more of its time (up to 50 ms: input
-            // waits at most that long), as the frames it skips would have.
+            // A still stretch gives work ahead of need more of its time (up to
+            // kStillWorkSeconds), as the frames it skips would have.
             double before = emscripten_get_now();
             loop->work_ahead(std::min(sleep_ms, kStillWorkMs) / 1000.0);
             sleep_ms = std::max(0.0, sleep_ms - (emscripten_get_now() - before));

@@ -99,13 +99,33 @@ TEST(StillSeconds, EachRunningThingBoundsTheStillTimeAsItMayChangeThePicture) {
              n.run_action(repeat_forever(jump_by(0.5f, {100, 0}, 10, 1)));
          },
          0},
-        {"an eased pulse far away",
+        {"a hop in place again and again, far away (the hat's): to a place, so it settles",
+         {-5000, 400},
+         [](Node& n) {
+             n.run_action(
+                 repeat_forever(sequence(delay_time(1), jump_to(0.5f, {-5000, 400}, 10, 2))));
+         },
+         kNever},
+        {"the same hop just below the picture: its hops rise into it",
+         {384, -55},
+         [](Node& n) {
+             n.run_action(
+                 repeat_forever(sequence(delay_time(1), jump_to(0.5f, {384, -55}, 10, 2))));
+         },
+         0},
+        {"an eased pulse far away: an eased loop has no bound",
          {-5000, 400},
          [](Node& n) {
              n.run_action(repeat_forever(
                  sequence(ease_back_out(scale_to(0.5f, 1.2f)), ease_back_out(scale_to(0.5f, 1)))));
          },
-         kNever},
+         0},
+        {"a callback in a loop far away: due when the loop comes round to it",
+         {-5000, 400},
+         [](Node& n) {
+             n.run_action(repeat_forever(sequence(move_to(0.5f, {-4000, 400}), call_func([] {}))));
+         },
+         0.5},
     };
     for (const Case& c : cases) {
         Rig rig;

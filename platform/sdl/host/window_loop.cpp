@@ -220,10 +220,10 @@ void WindowLoop::wait_for_next_frame() {
         return;
     }
     // A millisecond is kept for the events and the step's own start; a still stretch gives
-    // the work more (up to 50 ms: input waits at most that long).
+    // the work more (up to kStillWorkSeconds).
     double slept_from = now_seconds();
     double sleep = seconds_to_sleep();
-    work_ahead(std::min(sleep, 0.05) - 0.001);
+    work_ahead(std::min(sleep, kStillWorkSeconds) - 0.001);
     // Blocks on the event queue until the next step is due (or the one after a still
     // stretch), waking at once for input. The wait is rounded up to whole milliseconds: waking
     // a little late costs nothing (the step waits for the next frame anyway), waking early

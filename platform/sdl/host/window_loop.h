@@ -30,6 +30,10 @@
 
 namespace platform {
 
+// The most work ahead of need a still stretch gives the wait before one frame, on both hosts:
+// input arriving meanwhile waits at most this long.
+inline constexpr double kStillWorkSeconds = 0.05;
+
 class AheadOfNeed;
 class GameWindow;
 class MixerAudio;
