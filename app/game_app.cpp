@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/screen_art.h"
 #include "engine/view.h"
 #include "screens/lodingscreen.h"
 
@@ -45,6 +46,7 @@ bool GameApp::application_did_finish_launching() {
     }
     std::unique_ptr<engine::Scene> first = lodingscreen::createScene();
     if (first) {
+        first->set_art(art_to_keep(loading_art()));
         d.run_with_scene(std::move(first));
     } else if (engine::DebugLog* log = d.services().log) {
         log->write("lodingscreen could not be made; no first scene");

@@ -1,6 +1,7 @@
 // The one place that knows every screen: a route's scene.
 #include "app/route.h"
 
+#include "app/screen_art.h"
 #include "screens/level_screen.h"
 #include "screens/main_screen.h"
 #include "tricks/trick1/magic_1_play_area.h"
@@ -9,7 +10,8 @@
 
 namespace parlour {
 
-std::unique_ptr<engine::Scene> scene_of(Route route) {
+namespace {
+std::unique_ptr<engine::Scene> make_scene(Route route) {
     switch (route) {
         case Route::Main:
             return Main_Screen::createScene();
@@ -23,6 +25,13 @@ std::unique_ptr<engine::Scene> scene_of(Route route) {
             return Magic_Play_Area_3::createScene();
     }
     return nullptr;
+}
+}  // namespace
+
+std::unique_ptr<engine::Scene> scene_of(Route route) {
+    std::unique_ptr<engine::Scene> scene = make_scene(route);
+    if (scene) scene->set_art(art_to_keep(art_of(route)));
+    return scene;
 }
 
 }  // namespace parlour

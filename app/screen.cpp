@@ -87,6 +87,10 @@ void Screen::open_url(const std::string& text) {
 void Screen::replace_scene(std::unique_ptr<engine::Scene> scene) {
     // A null scene comes from a failed createScene, which has written its one log line.
     if (!scene) return;
+    // A scene that names no images of its own is a step within the running screen (a trick's
+    // next scene): it keeps the screen's.
+    const engine::Scene* running = director().running_scene();
+    if (scene->art().empty() && running) scene->set_art(running->art());
     director().replace_scene(std::move(scene));
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/touch.h"
@@ -29,6 +31,14 @@ class Layer : public Node {
 class Scene : public Node {
   public:
     static std::unique_ptr<Scene> create();
+    // The images a host keeps ready while this scene runs, in the order it wants them: those
+    // the scene may draw in its whole life, then those the scenes it leads to draw. Empty: not
+    // named (a host keeps every image it has).
+    void set_art(std::vector<std::string> images) { art_ = std::move(images); }
+    const std::vector<std::string>& art() const { return art_; }
+
+  private:
+    std::vector<std::string> art_;
 };
 
 }  // namespace engine

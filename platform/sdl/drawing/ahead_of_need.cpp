@@ -1,10 +1,11 @@
-// Textures made and images decoded within a time budget.
+// Textures made and images decoded within a time budget, for the screens running and ahead.
 #include "platform/sdl/drawing/ahead_of_need.h"
 
 #include <SDL_timer.h>
 
 #include <algorithm>
 
+#include "engine/director.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/images/image_preloader.h"
 
@@ -17,17 +18,49 @@ double seconds_since(Uint64 start) {
 }
 }  // namespace
 
+void AheadOfNeed::follow_screens(const engine::Director& director, Backdrops backdrops,
+                                 std::function<ViewMapping()> mapping) {
+    director_ = &director;
+    backdrops_ = std::move(backdrops);
+    mapping_ = std::move(mapping);
+}
+
 void AheadOfNeed::files_arrived() {
     images_.files_arriving(false);
 }
 
 void AheadOfNeed::denser_files_arrived() {
-    images_.decode_again(textures_.outdated_images());
+    textures_.remake_outdated();
+    finished_ = false;
+}
+
+void AheadOfNeed::follow() {
+    if (!director_ || !mapping_) return;
+    const engine::Scene* scene = director_->running_scene();
+    if (!scene) return;
+    const ViewMapping m = mapping_();
+    const bool bars = !bars_around(m.viewport(), m.drawable_width(), m.drawable_height()).empty();
+    if (scene == scene_ && bars == bars_) return;
+    scene_ = scene;
+    bars_ = bars;
+    if (scene->art().empty()) return;
+    // Each backdrop right after the image it continues: the running screen's come first.
+    std::vector<std::string> keep;
+    for (const std::string& image : scene->art()) {
+        keep.push_back(image);
+        const Backdrop* b = bars ? backdrops_.of_image(image) : nullptr;
+        if (b && std::find(keep.begin(), keep.end(), b->file) == keep.end())
+            keep.push_back(b->file);
+    }
+    if (keep == kept_) return;
+    kept_ = std::move(keep);
+    textures_.keep_only(kept_);
     finished_ = false;
 }
 
 void AheadOfNeed::step(double seconds) {
-    if (finished_ || seconds <= 0) return;
+    follow();
+    if (seconds <= 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     // A texture is made only when the time left holds the longest one made so far.
     while (seconds_since(start) + texture_seconds_ <= seconds) {

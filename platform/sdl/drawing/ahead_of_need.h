@@ -2,7 +2,24 @@
 // become textures (and, where there is no worker thread, more images are decoded), within a
 // time budget, so that a screen's first frame finds its textures made. The desktop loop gives
 // it the time left before the next step; a browser page gives it a slice of each frame.
+//
+// Following the screens, the images kept are those the running scene names (its own and those
+// of the screens it leads to, engine::Scene::art), with the backdrop of each while the picture
+// has bars round the design; when they change, the rest are freed and the missing ones are
+// decoded ahead. A scene that names none keeps everything.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/drawing/backdrop.h"
+#include "platform/sdl/input/view_mapping.h"
+
+namespace engine {
+class Director;
+class Scene;
+}  // namespace engine
 
 namespace platform {
 
@@ -13,9 +30,14 @@ class AheadOfNeed {
   public:
     AheadOfNeed(ImagePreloader& images, TextureCache& textures)
         : images_(images), textures_(textures) {}
-    // Works for about `seconds` at most (nothing when there is no time); nothing once done.
+    // The images follow the director's running scene; `mapping` tells where the picture has
+    // bars. Without it, every image is kept.
+    void follow_screens(const engine::Director& director, Backdrops backdrops,
+                        std::function<ViewMapping()> mapping);
+    // Follows the screen (at once, whatever the time), then works for about `seconds` at most
+    // (nothing more when there is no time).
     void step(double seconds);
-    // Every image decoded and made into a texture.
+    // Every image wanted now decoded and made into a texture.
     bool finished() const { return finished_; }
     // The host's later files have all arrived: an image not there now is missing.
     void files_arrived();
@@ -24,8 +46,15 @@ class AheadOfNeed {
     void denser_files_arrived();
 
   private:
+    void follow();
     ImagePreloader& images_;
     TextureCache& textures_;
+    const engine::Director* director_ = nullptr;
+    Backdrops backdrops_;
+    std::function<ViewMapping()> mapping_;
+    const engine::Scene* scene_ = nullptr;  // the scene followed last
+    bool bars_ = false;
+    std::vector<std::string> kept_;
     double texture_seconds_ = 0;  // the longest one texture has taken to make so far
     bool finished_ = false;
 };

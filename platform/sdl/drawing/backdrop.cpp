@@ -26,7 +26,11 @@ std::vector<SDL_Rect> bars_around(const PixelRect& vp, int w, int h) {
 
 const Backdrop* Backdrops::of(const engine::DrawItem& item) const {
     if (item.kind != engine::DrawItem::Kind::Image || !item.name) return nullptr;
-    auto it = by_image_.find(*item.name);
+    return of_image(*item.name);
+}
+
+const Backdrop* Backdrops::of_image(const std::string& image) const {
+    auto it = by_image_.find(image);
     return it == by_image_.end() ? nullptr : &it->second;
 }
 

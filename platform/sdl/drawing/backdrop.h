@@ -45,6 +45,8 @@ class Backdrops {
     // Keyed by the name of the image each continues.
     explicit Backdrops(std::map<std::string, Backdrop> by_image) : by_image_(std::move(by_image)) {}
     bool empty() const { return by_image_.empty(); }
+    // The backdrop of an image, or null when it has none.
+    const Backdrop* of_image(const std::string& image) const;
 
     // The index of the first item whose backdrop can show: the last with an opaque backdrop
     // (everything before lies under it), or 0; items.size() when none has a backdrop.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/sdl/drawing/free_memory.h"
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/decoded_image.h"
 #include "platform/sdl/images/image_preloader.h"
@@ -33,6 +34,12 @@ void TextureCache::follow_scale(float scale) {
     const int density = densities_.for_scale(scale);
     if (density == density_) return;
     density_ = density;
+    if (ahead_) {
+        for (const auto& [name, t] : images_) stale_.insert(name);
+        ahead_->set_density(density);
+        want_ahead();
+        return;
+    }
     for (auto& [name, t] : images_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     images_.clear();
@@ -40,9 +47,66 @@ void TextureCache::follow_scale(float scale) {
     ++generation_;
 }
 
+std::vector<std::string> TextureCache::still_wanted() const {
+    std::vector<std::string> wanted;
+    for (const std::string& name : keep_.empty() && ahead_ ? ahead_->names() : keep_)
+        if (!images_.count(name) || stale_.count(name)) wanted.push_back(name);
+    return wanted;
+}
+
+void TextureCache::want_ahead() {
+    std::vector<std::string> wanted = still_wanted();
+    wanted_ = {wanted.begin(), wanted.end()};
+    ahead_->want(wanted);
+}
+
+void TextureCache::remake_outdated() {
+    if (!ahead_) return;
+    for (const std::string& name : outdated_images()) stale_.insert(name);
+    want_ahead();
+}
+
+void TextureCache::keep_only(const std::vector<std::string>& names) {
+    keep_ = names;
+    const std::set<std::string> kept(names.begin(), names.end());
+    bool freed = false;
+    for (auto it = images_.begin(); it != images_.end();) {
+        // An image that could not be loaded holds no texture; it stays, said once.
+        if (kept.count(it->first) || !it->second.texture) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        stale_.erase(it->first);
+        made_from_.erase(it->first);
+        it = images_.erase(it);
+        freed = true;
+    }
+    // A new texture may take a freed one's address: a frame planned before is another picture.
+    if (freed) ++generation_;
+    if (ahead_) want_ahead();
+    if (freed) give_back_free_memory();
+}
+
+std::size_t TextureCache::image_bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, t] : images_)
+        if (t.texture) bytes += std::size_t(t.width) * std::size_t(t.height) * 4;
+    return bytes;
+}
+
 ImageTexture TextureCache::image(const std::string& name) {
     auto it = images_.find(name);
-    if (it != images_.end()) return it->second;
+    if (it != images_.end()) {
+        if (!stale_.count(name)) return it->second;
+        // Of another density: it draws until its new texture is made ahead, if one is coming.
+        if (wanted_.count(name)) return it->second;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        images_.erase(it);
+        stale_.erase(name);
+        made_from_.erase(name);
+        ++generation_;
+    }
     // What the preloader decodes is of the density it was given; at another, it is of no use.
     const bool ahead_fits = ahead_ && ahead_->density() == density_;
     std::optional<DecodedImage> ahead = ahead_fits ? ahead_->take(name) : std::nullopt;
@@ -55,24 +119,23 @@ bool TextureCache::make_next_ready() {
     std::optional<std::pair<std::string, DecodedImage>> next = ahead_->take_ready();
     if (!next) return false;
     if (ahead_->density() != density_) return true;
-    auto made = images_.find(next->first);
-    if (made == images_.end()) {
-        make_texture(next->first, std::move(next->second));
-    } else if (made_from_[next->first] != next->second.file &&
-               next->second.file == densities_.image_path(folder_, density_, next->first)) {
-        // Its file replaced: the new pixels take the old texture's place, or, when they cannot
-        // be decoded, the old texture stays (said once).
-        if (!next->second.surface) {
+    auto old = images_.find(next->first);
+    if (old != images_.end()) {
+        // Only a texture of another density or file than the one read now is made again.
+        if (!stale_.count(next->first)) return true;
+        stale_.erase(next->first);
+        // The new file cannot be decoded: the old texture stays (said once).
+        if (!next->second.surface && old->second.texture) {
             std::fprintf(stderr, "parlour: \"%s\" cannot be decoded (%s); it is drawn as before\n",
                          next->second.file.c_str(), next->second.error.c_str());
             made_from_[next->first] = next->second.file;
             return true;
         }
-        if (made->second.texture) SDL_DestroyTexture(made->second.texture);
-        images_.erase(made);
-        make_texture(next->first, std::move(next->second));
+        if (old->second.texture) SDL_DestroyTexture(old->second.texture);
+        images_.erase(old);
         ++generation_;
     }
+    make_texture(next->first, std::move(next->second));
     return true;
 }
 

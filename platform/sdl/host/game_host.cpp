@@ -208,6 +208,8 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         textures.set_densities(config.densities);
         textures.follow_scale(mapping.scale());
         AheadOfNeed ahead(preloader, textures);
+        ahead.follow_screens(app->director(), present_backdrops(config),
+                             [mapping] { return mapping; });
         Performance p(
             *app, target->renderer(), textures, [mapping] { return mapping; },
             std::move(config.script));
@@ -259,6 +261,7 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     textures.follow_scale(scale);
     AheadOfNeed ahead(*preloader, textures);
     GameWindow* w = window.get();
+    ahead.follow_screens(app->director(), present_backdrops(config), [w] { return w->mapping(); });
     Performance p(
         *app, window->renderer(), textures, [w] { return w->mapping(); }, std::move(config.script),
         recorder.get());

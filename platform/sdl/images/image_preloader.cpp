@@ -7,8 +7,19 @@ namespace platform {
 
 std::optional<DecodedImage> ImagePreloader::take(const std::string& name) {
     PreloadQueue::Taken t = queue_->take(name);
-    if (t.claimed) return decode_image(file_of(name));
+    if (t.claimed) return decode_image(t.file);
     return std::move(t.image);
+}
+
+void ImagePreloader::want(const std::vector<std::string>& names) {
+    queue_->want(jobs(names));
+}
+
+std::vector<PreloadJob> ImagePreloader::jobs(const std::vector<std::string>& names) const {
+    std::vector<PreloadJob> out;
+    out.reserve(names.size());
+    for (const std::string& n : names) out.push_back({n, file_of(n)});
+    return out;
 }
 
 std::optional<std::pair<std::string, DecodedImage>> ImagePreloader::take_ready() {
@@ -17,13 +28,6 @@ std::optional<std::pair<std::string, DecodedImage>> ImagePreloader::take_ready()
 
 std::string ImagePreloader::file_of(const std::string& name) const {
     return densities_.image_path(folder_, density_, name);
-}
-
-void ImagePreloader::decode_again(const std::vector<std::string>& names) {
-    queue_->again(names, [this](const std::string& name, const DecodedImage& image) {
-        return image.file != file_of(name);
-    });
-    more_to_decode();
 }
 
 bool ImagePreloader::finished() const {

@@ -1,10 +1,11 @@
 // Images decoded ahead of need: the asset folder's images, in the order given, decoded while
 // the game runs, so that a screen's first frame finds its pixels ready. Each image is handed
-// out once, either by name when a texture needs it or as the next one ready.
+// out once, either by name when a texture needs it or as the next one ready. What is wanted
+// may change as the game goes on (`want`): the images of the screens ahead.
 //
 // Where the decoding runs is the variant's own file: on the desktop a worker thread decodes
-// them all from construction on (`step` does nothing); a browser page has no threads and
-// decodes in `step`, a little between frames.
+// what is wanted from construction on, and waits for more (`step` does nothing); a browser
+// page has no threads and decodes in `step`, a little between frames.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@
 namespace platform {
 
 class PreloadQueue;
+struct PreloadJob;
 
 // When decoding ahead starts, and what comes first.
 struct PreloadStart {
@@ -55,28 +57,32 @@ class ImagePreloader {
     void step(double seconds);
     // Every image decoded and handed out.
     bool finished() const;
+    // From now on the images wanted are these, in this order (at the density now in use):
+    // those decoded or under way stay, the rest are decoded; one decoded and no longer wanted
+    // is freed.
+    void want(const std::vector<std::string>& names);
+    // The names given at construction: every image the host may draw.
+    const std::vector<std::string>& names() const { return names_; }
+    // Images from now on are read at this density; what is still to come should be wanted
+    // again (`want`), which drops what was decoded at the old one.
+    void set_density(int density) { density_ = density; }
     // While the host's files are still arriving (a page's later package), the steps between
     // frames wait at an image whose file is not there yet rather than hand it out as missing;
     // the worker thread (the desktop, which has every file) decodes what is there.
     void files_arriving(bool arriving) { files_arriving_ = arriving; }
     int density() const { return density_; }
-    // Files of the folder were replaced while the game ran (a page's denser copies arrived):
-    // the images named (whose textures were made from the files replaced) and every decoded
-    // image not handed out yet whose file is another now are decoded again, ahead of the
-    // images still to decode, and handed out as the next ready.
-    void decode_again(const std::vector<std::string>& names);
     // The file an image is decoded from.
     std::string file_of(const std::string& name) const;
 
   private:
+    std::vector<PreloadJob> jobs(const std::vector<std::string>& names) const;
     std::string folder_;
+    std::vector<std::string> names_;
     ArtDensities densities_;
     int density_ = 1;
     bool files_arriving_ = false;
     std::function<bool()> may_start_;
     std::unique_ptr<PreloadQueue> queue_;
-    // The variant's own: decoding goes on with the names put back on the list.
-    void more_to_decode();
     struct Worker;
     std::unique_ptr<Worker> worker_;
 };

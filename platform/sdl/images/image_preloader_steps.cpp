@@ -14,14 +14,13 @@ struct ImagePreloader::Worker {};
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
                                ArtDensities densities, int density, PreloadStart start)
     : folder_(std::move(folder)),
+      names_(std::move(names)),
       densities_(std::move(densities)),
       density_(density),
       may_start_(std::move(start.allowed)),
-      queue_(std::make_unique<PreloadQueue>(std::move(names))) {}
+      queue_(std::make_unique<PreloadQueue>(jobs(names_))) {}
 
 ImagePreloader::~ImagePreloader() = default;
-
-void ImagePreloader::more_to_decode() {}  // the next steps take them
 
 void ImagePreloader::step(double seconds) {
     if (seconds <= 0) return;
@@ -35,15 +34,14 @@ void ImagePreloader::step(double seconds) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     do {
-        std::optional<std::string> name = queue_->next_to_decode();
-        if (!name) return;
-        std::string path = file_of(*name);
+        std::optional<PreloadJob> job = queue_->next_to_decode(false);
+        if (!job) return;
         // A page's later files arrive together: until the next one is there, none is.
-        if (files_arriving_ && !file_present(path)) {
-            queue_->put_back(*name);
+        if (files_arriving_ && !file_present(job->file)) {
+            queue_->put_back(*job);
             return;
         }
-        queue_->decoded(*name, decode_image(path));
+        queue_->decoded(*job, decode_image(job->file));
     } while (static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < seconds);
 }
 

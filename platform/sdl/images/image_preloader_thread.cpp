@@ -1,9 +1,7 @@
-// Preloading on a worker thread (the desktop): it decodes every image from construction on,
-// one after another, and is stopped and joined on destruction. An SDL thread, so that SDL's
-// own per-thread state (its error text) is freed when it ends.
+// Preloading on a worker thread (the desktop): it decodes what is wanted from construction on,
+// one image after another, waits while nothing is, and is stopped and joined on destruction. An SDL
+// thread, so that SDL's own per-thread state (its error text) is freed when it ends.
 #include <SDL_thread.h>
-
-#include <atomic>
 
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/images/preload_queue.h"
@@ -14,9 +12,6 @@ struct ImagePreloader::Worker {
     PreloadQueue* queue = nullptr;
     const ImagePreloader* owner = nullptr;
     SDL_Thread* thread = nullptr;
-    // The list ran out and the thread is ending: names put back since need another thread,
-    // unless this one takes them (whichever of the two turns it back first).
-    std::atomic<bool> ended{false};
 
     static int run(void* self) {
         auto* w = static_cast<Worker*>(self);
@@ -24,22 +19,20 @@ struct ImagePreloader::Worker {
             w->queue->stop();
             return 0;
         }
-        for (;;) {
-            while (std::optional<std::string> name = w->queue->next_to_decode())
-                w->queue->decoded(*name, decode_image(w->owner->file_of(*name)));
-            w->ended = true;
-            if (!w->queue->has_pending() || !w->ended.exchange(false)) return 0;
-        }
+        while (std::optional<PreloadJob> job = w->queue->next_to_decode(true))
+            w->queue->decoded(*job, decode_image(job->file));
+        return 0;
     }
 };
 
 ImagePreloader::ImagePreloader(std::string folder, std::vector<std::string> names,
                                ArtDensities densities, int density, PreloadStart start)
     : folder_(std::move(folder)),
+      names_(std::move(names)),
       densities_(std::move(densities)),
       density_(density),
       may_start_(std::move(start.allowed)),
-      queue_(std::make_unique<PreloadQueue>(std::move(names))),
+      queue_(std::make_unique<PreloadQueue>(jobs(names_))),
       worker_(std::make_unique<Worker>()) {
     queue_->first_only(std::move(start.first));
     worker_->queue = queue_.get();
@@ -56,13 +49,6 @@ ImagePreloader::~ImagePreloader() {
 
 void ImagePreloader::step(double) {
     queue_->all_now();
-}
-
-void ImagePreloader::more_to_decode() {
-    if (!worker_->thread || !worker_->ended.exchange(false)) return;
-    SDL_WaitThread(worker_->thread, nullptr);
-    worker_->thread = SDL_CreateThread(&Worker::run, "image decoding", worker_.get());
-    if (!worker_->thread) queue_->stop();
 }
 
 }  // namespace platform

@@ -5,26 +5,35 @@
 
 namespace platform {
 
-PreloadQueue::PreloadQueue(std::vector<std::string> names) {
-    for (std::string& n : names)
-        if (std::find(pending_.begin(), pending_.end(), n) == pending_.end())
-            pending_.push_back(std::move(n));
+namespace {
+bool has_name(const std::deque<PreloadJob>& jobs, const std::string& name) {
+    return std::any_of(jobs.begin(), jobs.end(),
+                       [&](const PreloadJob& j) { return j.name == name; });
+}
+}  // namespace
+
+PreloadQueue::PreloadQueue(std::vector<PreloadJob> jobs) {
+    want(std::move(jobs));
 }
 
-std::optional<std::string> PreloadQueue::next_to_decode() {
+std::optional<PreloadJob> PreloadQueue::next_to_decode(bool wait) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        if (stopped_ || pending_.empty()) return std::nullopt;
+        if (stopped_) return std::nullopt;
         auto next = pending_.begin();
         if (held_)
-            next = std::find_first_of(pending_.begin(), pending_.end(), first_only_.begin(),
-                                      first_only_.end());
+            next = std::find_if(pending_.begin(), pending_.end(), [&](const PreloadJob& j) {
+                return std::find(first_only_.begin(), first_only_.end(), j.name) !=
+                       first_only_.end();
+            });
         if (next != pending_.end()) {
             under_way_ = std::move(*next);
+            under_way_wanted_ = true;
             pending_.erase(next);
             return under_way_;
         }
-        done_.wait(lock);
+        if (!wait) return std::nullopt;
+        work_.wait(lock);
     }
 }
 
@@ -40,30 +49,27 @@ void PreloadQueue::all_now() {
         if (!held_) return;
         held_ = false;
     }
-    done_.notify_all();
+    work_.notify_all();
 }
 
-bool PreloadQueue::has_pending() const {
-    std::lock_guard lock(mutex_);
-    return !stopped_ && !pending_.empty();
-}
-
-void PreloadQueue::decoded(const std::string& name, DecodedImage image) {
+void PreloadQueue::decoded(const PreloadJob& job, DecodedImage image) {
     {
         std::lock_guard lock(mutex_);
-        ready_.emplace_back(name, std::move(image));
+        if (under_way_wanted_) ready_.emplace_back(job, std::move(image));
         under_way_.reset();
     }
     done_.notify_all();
+    // An image no longer wanted is freed here, outside the lock.
 }
 
-void PreloadQueue::put_back(const std::string& name) {
+void PreloadQueue::put_back(const PreloadJob& job) {
     {
         std::lock_guard lock(mutex_);
-        pending_.push_front(name);
+        if (under_way_wanted_ && !has_name(pending_, job.name)) pending_.push_front(job);
         under_way_.reset();
     }
     done_.notify_all();
+    work_.notify_all();
 }
 
 void PreloadQueue::stop() {
@@ -72,49 +78,50 @@ void PreloadQueue::stop() {
         stopped_ = true;
         pending_.clear();
     }
-    done_.notify_all();
+    work_.notify_all();
 }
 
-void PreloadQueue::again(
-    const std::vector<std::string>& names,
-    const std::function<bool(const std::string&, const DecodedImage&)>& stale) {
-    std::lock_guard lock(mutex_);
-    if (stopped_) return;
-    std::vector<std::string> front;
-    auto add = [&](const std::string& n) {
-        if (under_way_ == n || std::find(front.begin(), front.end(), n) != front.end() ||
-            std::find(pending_.begin(), pending_.end(), n) != pending_.end())
-            return;
-        front.push_back(n);
-    };
-    for (const std::string& n : names) add(n);
-    for (auto it = ready_.begin(); it != ready_.end();) {
-        if (stale(it->first, it->second)) {
-            add(it->first);
-            it = ready_.erase(it);
-        } else {
-            ++it;
+void PreloadQueue::want(std::vector<PreloadJob> jobs) {
+    std::vector<std::pair<PreloadJob, DecodedImage>> unwanted;
+    {
+        std::lock_guard lock(mutex_);
+        auto wanted = [&jobs](const PreloadJob& j) {
+            return std::find(jobs.begin(), jobs.end(), j) != jobs.end();
+        };
+        auto keep = std::stable_partition(ready_.begin(), ready_.end(),
+                                          [&](const auto& r) { return wanted(r.first); });
+        std::move(keep, ready_.end(), std::back_inserter(unwanted));
+        ready_.erase(keep, ready_.end());
+        if (under_way_) under_way_wanted_ = wanted(*under_way_);
+        pending_.clear();
+        for (PreloadJob& j : jobs) {
+            const bool ready = std::any_of(ready_.begin(), ready_.end(),
+                                           [&](const auto& r) { return r.first == j; });
+            if (!ready && !(under_way_ && *under_way_ == j && under_way_wanted_) &&
+                !has_name(pending_, j.name))
+                pending_.push_back(std::move(j));
         }
     }
-    pending_.insert(pending_.begin(), front.begin(), front.end());
-    done_.notify_all();  // a decoder waiting for the first frame's images may have one again
+    work_.notify_all();
 }
 
 PreloadQueue::Taken PreloadQueue::take(const std::string& name) {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return under_way_ != name; });
+    done_.wait(lock, [&] { return !under_way_ || under_way_->name != name; });
     Taken t;
     auto ready = std::find_if(ready_.begin(), ready_.end(),
-                              [&](const auto& entry) { return entry.first == name; });
+                              [&](const auto& entry) { return entry.first.name == name; });
     if (ready != ready_.end()) {
         t.image = std::move(ready->second);
         ready_.erase(ready);
         return t;
     }
-    auto pending = std::find(pending_.begin(), pending_.end(), name);
+    auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                [&](const PreloadJob& j) { return j.name == name; });
     if (pending != pending_.end()) {
-        pending_.erase(pending);
         t.claimed = true;
+        t.file = pending->file;
+        pending_.erase(pending);
     }
     return t;
 }
@@ -122,7 +129,8 @@ PreloadQueue::Taken PreloadQueue::take(const std::string& name) {
 std::optional<std::pair<std::string, DecodedImage>> PreloadQueue::take_ready() {
     std::lock_guard lock(mutex_);
     if (ready_.empty()) return std::nullopt;
-    auto first = std::move(ready_.front());
+    std::pair<std::string, DecodedImage> first{std::move(ready_.front().first.name),
+                                               std::move(ready_.front().second)};
     ready_.erase(ready_.begin());
     return first;
 }

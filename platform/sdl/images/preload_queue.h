@@ -1,10 +1,10 @@
-// The shared state of image preloading: the names still to decode, the one being decoded, the
-// decoded images not handed out yet. Safe to use from the game thread and one decoding thread.
+// The shared state of image preloading: the images still to decode (each a name and the file
+// it is read from), the one being decoded, the decoded images not handed out yet. Safe to use
+// from the game thread and one decoding thread.
 #pragma once
 
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,36 +15,41 @@
 
 namespace platform {
 
+struct PreloadJob {
+    std::string name;  // as the game names it
+    std::string file;  // the path it is decoded from
+    bool operator==(const PreloadJob&) const = default;
+};
+
 class PreloadQueue {
   public:
-    explicit PreloadQueue(std::vector<std::string> names);
+    explicit PreloadQueue(std::vector<PreloadJob> jobs);
 
-    // The decoder's side: the next name to decode (now under way), nothing once none is left
-    // or after `stop`; then the decoded image of that name.
-    std::optional<std::string> next_to_decode();
-    bool has_pending() const;
-    void decoded(const std::string& name, DecodedImage image);
-    // The name under way goes back to the front of the list, not decoded (its file is not
+    // The decoder's side: the next job (now under way); nothing once none is left (or, with
+    // `wait`, not before one comes) or after `stop`. Then its decoded image, which is kept
+    // unless the job stopped being wanted meanwhile.
+    std::optional<PreloadJob> next_to_decode(bool wait);
+    void decoded(const PreloadJob& job, DecodedImage image);
+    // The job under way goes back to the front of the list, not decoded (its file is not
     // there yet).
-    void put_back(const std::string& name);
-    // No more decoding starts (the one under way still finishes).
+    void put_back(const PreloadJob& job);
+    // No more decoding starts (the one under way still finishes); a waiting decoder wakes.
     void stop();
-    // The names go to the front of the list, to be decoded (again), with every decoded image
-    // not handed out yet that `stale` says is of a file the folder has replaced; those still
-    // on the list or under way stay where they are.
-    void again(const std::vector<std::string>& names,
-               const std::function<bool(const std::string&, const DecodedImage&)>& stale);
     // Until `all_now`, the decoder is handed only these names (and waits once none of them is
     // left); the others stay on the list, in their order, for the game to take or for later.
     void first_only(std::vector<std::string> names);
     void all_now();
+    // From now on exactly these are wanted, in this order: those ready or under way stay, the
+    // rest are decoded; a ready image no longer wanted is freed.
+    void want(std::vector<PreloadJob> jobs);
 
     // The game's side. `take`: the image of `name` when ready (waiting for it when it is under
-    // way); `claimed` tells whether the name was still to decode, now taken off the list for
-    // the caller to decode itself.
+    // way); `claimed` tells whether it was still to decode, now taken off the list for the
+    // caller to decode itself from `file`.
     struct Taken {
         std::optional<DecodedImage> image;
         bool claimed = false;
+        std::string file;
     };
     Taken take(const std::string& name);
     std::optional<std::pair<std::string, DecodedImage>> take_ready();
@@ -52,10 +57,12 @@ class PreloadQueue {
 
   private:
     mutable std::mutex mutex_;
-    std::condition_variable done_;
-    std::deque<std::string> pending_;
-    std::optional<std::string> under_way_;
-    std::vector<std::pair<std::string, DecodedImage>> ready_;  // in decoding order
+    std::condition_variable done_;  // a decoding ended (or went back)
+    std::condition_variable work_;  // a job came, or the queue stopped
+    std::deque<PreloadJob> pending_;
+    std::optional<PreloadJob> under_way_;
+    bool under_way_wanted_ = true;
+    std::vector<std::pair<PreloadJob, DecodedImage>> ready_;  // in decoding order
     std::vector<std::string> first_only_;
     bool held_ = false;
     bool stopped_ = false;

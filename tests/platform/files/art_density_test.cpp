@@ -100,12 +100,28 @@ TEST_F(DenserFolder, TheTextureCacheFollowsTheScaleAndSpritesKeepTheOneXSize) {
         textures.set_densities(kTwoX);
         textures.follow_scale(1.0f);
         EXPECT_EQ(textures.image("a.png").width, 10);
-        while (!ahead.finished()) {
-            ahead.step(0.01);
-            textures.make_next_ready();
-        }
+        auto drain = [&] {
+            for (int guard = 0; guard < 10000 && !ahead.finished(); ++guard) {
+                ahead.step(0.01);
+                textures.make_next_ready();
+                SDL_Delay(1);
+            }
+            ASSERT_TRUE(ahead.finished());
+        };
+        drain();
+        EXPECT_EQ(textures.image("a.png").width, 10);
+        // A density change decodes again ahead of need: the old texture draws (in the same
+        // box) until the new one is made, and nothing is decoded as it is drawn.
         textures.follow_scale(2.0f);
+        EXPECT_EQ(textures.image("a.png").width, 10);
+        const unsigned before = textures.generation();
+        drain();
         EXPECT_EQ(textures.image("a.png").width, 20);
+        EXPECT_EQ(textures.image("b.png").width, 8);
+        EXPECT_NE(textures.generation(), before) << "a texture replaced is another picture";
+        textures.follow_scale(1.0f);
+        drain();
+        EXPECT_EQ(textures.image("a.png").width, 10);
     }
     // The sprite's size, which sets its box and its touches, is the 1x file's.
     platform::FileImageSizes sizes(folder_);

@@ -184,6 +184,51 @@ TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
     SDL_FreeSurface(target);
 }
 
+// The screens change what is wanted: the textures of images no longer kept are freed and
+// those wanted and not made are decoded ahead (after the preloader had finished, so its thread
+// waited for them), and an image no longer wanted before it was made is never made.
+TEST_F(ImagePreloading, TexturesFollowWhatIsKeptAndComeBackAhead) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        platform::ImagePreloader p(folder_, {"opaque0.png", "opaque1.png", "soft.png"});
+        platform::TextureCache textures(renderer, folder_, nullptr, &p);
+        platform::AheadOfNeed ahead(p, textures);
+        auto drain = [&] {
+            for (int guard = 0; guard < 10000 && !p.finished(); ++guard) {
+                ahead.step(0.01);
+                SDL_Delay(1);
+            }
+            ASSERT_TRUE(p.finished());
+        };
+        drain();
+        EXPECT_EQ(textures.image_count(), 3u);
+        const unsigned before = textures.generation();
+        textures.keep_only({"opaque1.png", "opaque2.png", "opaque3.png"});
+        EXPECT_NE(textures.generation(), before) << "textures freed, the same picture";
+        EXPECT_FALSE(textures.holds("opaque0.png"));
+        EXPECT_FALSE(textures.holds("soft.png"));
+        EXPECT_TRUE(textures.holds("opaque1.png")) << "kept, yet made again";
+        EXPECT_FALSE(p.finished()) << "the images now wanted are not decoded";
+        drain();
+        for (const char* made : {"opaque1.png", "opaque2.png", "opaque3.png"})
+            EXPECT_TRUE(textures.holds(made)) << made;
+        EXPECT_EQ(textures.image_count(), 3u);
+        EXPECT_EQ(textures.image_bytes(), std::size_t(41 + 42 + 43) * 30 * 4);
+        // Wanted, then not any more before they were made (decoded or not yet): never made.
+        p.want({"opaque4.png", "opaque5.png"});
+        SDL_Delay(20);
+        textures.keep_only({"opaque0.png"});
+        drain();
+        EXPECT_FALSE(textures.holds("opaque4.png"));
+        EXPECT_FALSE(textures.holds("opaque5.png"));
+        EXPECT_TRUE(textures.holds("opaque0.png")) << "a freed image was not brought back";
+        EXPECT_EQ(textures.image_count(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(ImagePreloading, APreloaderDroppedHalfWayStopsCleanly) {
     std::vector<std::string> many;
     for (int i = 0; i < 200; ++i) many.push_back("opaque" + std::to_string(i % 6) + ".png");
@@ -206,25 +251,29 @@ platform::DecodedImage read_from(const std::string& file) {
     return d;
 }
 
-// Files replaced under the game: the names asked for and the decoded images of replaced files
-// not handed out yet go to the front of the list, once each; the rest keep their places.
-TEST(PreloadQueue, ImagesOfReplacedFilesGoBackToTheFrontOnceEach) {
-    platform::PreloadQueue q({"a", "b", "c", "d"});
+// Files replaced under the game: wanted again from their new files, the decoded images of the
+// old ones not handed out yet are dropped, and each name is decoded once, in the order wanted.
+TEST(PreloadQueue, ImagesWantedFromNewFilesDropThoseOfTheOldOnesOnceEach) {
+    auto job = [](const char* folder, const char* n) {
+        return platform::PreloadJob{n, std::string(folder) + n};
+    };
+    platform::PreloadQueue q({job("old/", "a"), job("old/", "b"), job("old/", "c")});
     for (const char* n : {"a", "b"}) {
-        ASSERT_EQ(q.next_to_decode(), n);
-        q.decoded(n, read_from(std::string("old/") + n));
+        std::optional<platform::PreloadJob> j = q.next_to_decode(false);
+        ASSERT_TRUE(j);
+        ASSERT_EQ(j->name, n);
+        q.decoded(*j, read_from(j->file));
     }
     ASSERT_TRUE(q.take_ready());  // a, made into a texture
-    q.again({"a", "c"}, [](const std::string&, const platform::DecodedImage& d) {
-        return d.file.rfind("old/", 0) == 0;
-    });
+    q.want({job("new/", "a"), job("new/", "b"), job("old/", "c"), job("new/", "b")});
     EXPECT_FALSE(q.take_ready()) << "b's pixels of the replaced file handed out";
     std::vector<std::string> order;
-    while (std::optional<std::string> n = q.next_to_decode()) {
-        order.push_back(*n);
-        q.decoded(*n, read_from("new/" + *n));
+    while (std::optional<platform::PreloadJob> j = q.next_to_decode(false)) {
+        order.push_back(j->file);
+        q.decoded(*j, read_from(j->file));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"new/a", "new/b", "old/c"}));
+    EXPECT_FALSE(q.finished()) << "three decoded images not handed out";
 }
 
 }  // namespace
