@@ -76,7 +76,9 @@ function transfer() {
 // address to the service worker holding its copy, against the files the worker keeps.
 async function firstVisit() {
   const worker = readFileSync(join(pageDir, "service-worker.js"), "utf8");
-  const files = JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1]).concat("service-worker.js");
+  // At device scale 3 (below) the screen is dense: the worker keeps the 2x art too.
+  const list = (name) => JSON.parse(new RegExp(`const ${name} = (\\[[^\\]]*\\]);`).exec(worker)[1]);
+  const files = list("FILES").concat(list("DENSE_FILES"), "service-worker.js");
   const raw = files.reduce((sum, f) => sum + sizeOf(f), 0);
   const br = files.reduce((sum, f) => sum + copySize(f, ".br"), 0);
   const gz = files.reduce((sum, f) => sum + copySize(f, ".gz"), 0);
@@ -192,8 +194,8 @@ async function firstFrames() {
   symlinkSync(join(repoRoot, "bench", "page", "static.html"), join(root, "bench-static.html"));
   const server = await serve({ root, host: "127.0.0.1", port: 0, log: false });
   const base = `http://127.0.0.1:${server.address().port}`;
-  // At a phone's 3 device pixels a CSS pixel the page takes its denser art before it starts;
-  // PARLOUR_BENCH_FIRST_FRAME_SCALE=1 measures a screen that shows the 1x art.
+  // At a phone's 3 device pixels a CSS pixel the page fetches its denser art too (after it
+  // starts); PARLOUR_BENCH_FIRST_FRAME_SCALE=1 measures a screen that shows the 1x art.
   const SCALE = Number(process.env.PARLOUR_BENCH_FIRST_FRAME_SCALE || 3);
   console.log(`== load to first frame against the static page's first paint (${RUNS} pairs, a fresh browser for each page, device scale ${SCALE})`);
   const game = [], floor = [], ratios = [];
