@@ -14,11 +14,33 @@ scripts/setup.sh fuzz
 # Findings name their source lines: the sanitizers look for llvm-symbolizer on the path.
 export PATH="/usr/lib/llvm-14/bin:$PATH"
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+pids=()
+trap 'if ((${#pids[@]})); then kill "${pids[@]}" 2>/dev/null || true; fi; rm -rf "$scratch"' EXIT
+# The targets run side by side, as many at once as there are cores, each for its own part of
+# the time; each one's output is shown whole when it ends.
+slots="$(nproc)"
+names=()
+status=0
+finish_oldest() {
+  local name="${names[0]}" pid="${pids[0]}"
+  names=("${names[@]:1}")
+  pids=("${pids[@]:1}")
+  if ! wait "$pid"; then
+    status=1
+    echo "== fuzz: $name failed" >&2
+  fi
+  cat "$scratch/$name.log"
+}
 for target in "${targets[@]}"; do
   name="${target%:*}"
+  if ((${#pids[@]} >= slots)); then finish_oldest; fi
   echo "== fuzz: $name for $seconds s"
   mkdir -p "$scratch/$name"
   build/fuzz/tests/fuzz/fuzz_$name -max_total_time="$seconds" -max_len="${target#*:}" \
-    -print_final_stats=1 -artifact_prefix=build/fuzz/ "$scratch/$name" "tests/fuzz/corpus/$name"
+    -print_final_stats=1 -artifact_prefix=build/fuzz/ "$scratch/$name" "tests/fuzz/corpus/$name" \
+    >"$scratch/$name.log" 2>&1 &
+  names+=("$name")
+  pids+=($!)
 done
+while ((${#pids[@]})); do finish_oldest; done
+exit $status
