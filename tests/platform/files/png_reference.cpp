@@ -33,6 +33,15 @@ void on_error(png_structp png, png_const_charp message) {
 }
 void on_warning(png_structp, png_const_charp) {}
 
+// What a read that failed returns, made here and not in the function that called setjmp, whose
+// frame a longjmp returns to: no temporary of its own is then alive across the jump.
+[[gnu::noinline]] ReferencePicture failed_read(png_structp png, png_infop info, Source& source) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    source.out.error = source.error.empty() ? "libpng error" : source.error;
+    source.out.pixels.clear();
+    return source.out;
+}
+
 }  // namespace
 
 ReferencePicture libpng_decode(std::span<const unsigned char> bytes) {
@@ -45,12 +54,7 @@ ReferencePicture libpng_decode(std::span<const unsigned char> bytes) {
         source.out.error = "libpng could not start";
         return source.out;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        source.out.error = source.error.empty() ? "libpng error" : source.error;
-        source.out.pixels.clear();
-        return source.out;
-    }
+    if (setjmp(png_jmpbuf(png))) return failed_read(png, info, source);
     png_set_read_fn(png, &source, read_bytes);
     png_read_info(png, info);
     png_set_expand(png);
