@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/director.h"
+#include "platform/sdl/drawing/free_memory.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/images/image_preloader.h"
 
@@ -69,7 +70,12 @@ void AheadOfNeed::step(double seconds) {
         texture_seconds_ = std::max(texture_seconds_, seconds_since(before));
     }
     images_.step(seconds - seconds_since(start));
+    const bool was_finished = finished_;
     finished_ = images_.finished();
+    // The work for a change of screens done: what the renderer let go since the textures were
+    // freed (some drivers free a texture's memory only after the frame that drew it last) goes
+    // back to the system too.
+    if (finished_ && !was_finished && !kept_.empty()) give_back_free_memory();
 }
 
 }  // namespace platform

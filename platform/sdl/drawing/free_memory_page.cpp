@@ -3,6 +3,7 @@
 
 namespace platform {
 
+void give_back_large_blocks() {}
 void give_back_free_memory() {}
 
 }  // namespace platform

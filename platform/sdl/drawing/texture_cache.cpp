@@ -21,7 +21,10 @@ constexpr std::size_t kMaxTextTextures = 512;
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string image_folder, TtfText* text,
                            ImagePreloader* ahead)
-    : renderer_(renderer), folder_(std::move(image_folder)), ttf_(text), ahead_(ahead) {}
+    : renderer_(renderer), folder_(std::move(image_folder)), ttf_(text), ahead_(ahead) {
+    // Textures and pixels are let go as the screens change: their memory goes back with them.
+    give_back_large_blocks();
+}
 
 TextureCache::~TextureCache() {
     for (auto& [name, t] : images_)
