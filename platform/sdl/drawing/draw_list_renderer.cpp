@@ -59,6 +59,18 @@ PixelBox copy_box(const CopyPlacement& p) {
     return turned_box(p.x, p.y, p.w, p.h, p.angle);
 }
 
+// SDL's OpenGL renderers apply a scale mode at once, binding the texture outside the queue of
+// draws and behind the renderer's back: a copy queued before it whose texture the renderer
+// believes still bound would sample this one instead (the cached bottom's whole-screen copy
+// drawn with the texture of the card that appears over it). So the mode is set only when it
+// changes, and the draws queued so far are made first.
+void set_scale_mode(SDL_Renderer* r, SDL_Texture* texture, SDL_ScaleMode mode) {
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == mode) return;
+    SDL_RenderFlush(r);
+    SDL_SetTextureScaleMode(texture, mode);
+}
+
 }  // namespace
 
 void DrawListRenderer::prepare(TextureCache& textures, const engine::Affine& to_pixel,
@@ -195,7 +207,7 @@ void DrawListRenderer::issue(SDL_Renderer* r, const std::vector<std::size_t>& wh
             SDL_RenderSetClipRect(r, &clip);
         }
         SDL_SetTextureBlendMode(c.texture, c.blend);
-        SDL_SetTextureScaleMode(c.texture, c.scale);
+        set_scale_mode(r, c.texture, c.scale);
         if (c.index_count > 0) {
             SDL_RenderGeometry(r, c.texture, plan_.vertices.data() + c.first_vertex, c.vertex_count,
                                plan_.indices.data() + c.first_index, c.index_count);
