@@ -10,6 +10,7 @@
 
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/sound/audio_devices.h"
+#include "platform/sdl/sound/mixer_library.h"
 #include "platform/sdl/sound/quiet_alsa.h"
 
 namespace platform {
@@ -26,12 +27,12 @@ void MixerAudio::open_if_wanted() {
     if (device_ != Device::NotTried || muted_) return;
     open_device();
     if (device_ != Device::Open) return;
-    Mix_MasterVolume(MIX_MAX_VOLUME);
+    mix_->MasterVolume(MIX_MAX_VOLUME);
     apply_music_volume();
     if (music_wanted_) start_music();
     if (paused_) {
-        Mix_PauseMusic();
-        Mix_Pause(-1);
+        mix_->PauseMusic();
+        mix_->Pause(-1);
     }
 }
 
@@ -41,33 +42,41 @@ void MixerAudio::open_device() {
         std::fprintf(stderr, "parlour: no audio device (no sound card); the game plays silently\n");
         return;
     }
+    mix_ = mixer_library();
+    if (!mix_) {
+        std::fprintf(stderr,
+                     "parlour: no sound (SDL2_mixer cannot be loaded: %s); the game plays "
+                     "silently\n",
+                     SDL_GetError());
+        return;
+    }
     QuietAlsa quiet;  // the failure is reported below, once
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "parlour: no audio device (%s); the game plays silently\n",
                      SDL_GetError());
         return;
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    mix_->Init(MIX_INIT_MP3);
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::fprintf(stderr, "parlour: no audio device (%s); the game plays silently\n",
                      Mix_GetError());
-        Mix_Quit();
+        mix_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(16);
+    mix_->AllocateChannels(16);
     device_ = Device::Open;
 }
 
 MixerAudio::~MixerAudio() {
     if (device_ != Device::Open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
+    if (music_) mix_->FreeMusic(music_);
     for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (c) mix_->FreeChunk(c);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -78,7 +87,7 @@ void MixerAudio::report_once(const std::string& file, const char* what) {
 }
 
 void MixerAudio::apply_music_volume() {
-    if (available()) Mix_VolumeMusic(muted_ ? 0 : mixer_volume(music_volume_));
+    if (available()) mix_->VolumeMusic(muted_ ? 0 : mixer_volume(music_volume_));
 }
 
 void MixerAudio::set_music_volume(float volume) {
@@ -90,8 +99,8 @@ void MixerAudio::play_music(const std::string& file, bool loop) {
     music_wanted_ = true;
     music_loops_ = loop;
     if (file != music_file_ && music_) {
-        if (available()) Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        if (available()) mix_->HaltMusic();
+        mix_->FreeMusic(music_);
         music_ = nullptr;
     }
     music_file_ = file;
@@ -108,13 +117,13 @@ void MixerAudio::start_music() {
         return;
     }
     if (!music_) {
-        music_ = Mix_LoadMUS(join_path(folder_, music_file_).c_str());
+        music_ = mix_->LoadMUS(join_path(folder_, music_file_).c_str());
         if (!music_) {
             report_once(music_file_, "music");
             return;
         }
     }
-    Mix_PlayMusic(music_, music_loops_ ? -1 : 1);
+    mix_->PlayMusic(music_, music_loops_ ? -1 : 1);
     apply_music_volume();
 }
 
@@ -127,7 +136,7 @@ void MixerAudio::files_arrived() {
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(join_path(folder_, file).c_str());
+    Mix_Chunk* c = mix_->LoadWAV(join_path(folder_, file).c_str());
     if (!c) report_once(file, "sound");
     chunks_.emplace(file, c);
     return c;
@@ -138,33 +147,33 @@ void MixerAudio::play_effect(const std::string& file, bool loop, float /*pitch*/
     if (!available()) return;
     Mix_Chunk* c = chunk(file);
     if (!c) return;
-    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int channel = mix_->PlayChannel(-1, c, loop ? -1 : 0);
     if (channel < 0) return;  // every channel busy: the effect is dropped
-    Mix_Volume(channel, mixer_volume(gain));
+    mix_->Volume(channel, mixer_volume(gain));
     float p = std::clamp(pan, -1.0f, 1.0f);
     auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p)));
     auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p)));
-    Mix_SetPanning(channel, left, right);
+    mix_->SetPanning(channel, left, right);
 }
 
 void MixerAudio::pause() {
     paused_ = true;
     if (!available()) return;
-    Mix_PauseMusic();
-    Mix_Pause(-1);
+    mix_->PauseMusic();
+    mix_->Pause(-1);
 }
 
 void MixerAudio::resume() {
     paused_ = false;
     if (!available()) return;
-    Mix_ResumeMusic();
-    Mix_Resume(-1);
+    mix_->ResumeMusic();
+    mix_->Resume(-1);
 }
 
 void MixerAudio::set_muted(bool muted) {
     muted_ = muted;
     if (!available()) return;
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    mix_->MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
     apply_music_volume();
 }
 

@@ -20,6 +20,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform {
 
+struct MixerLibrary;
+
 class MixerAudio : public engine::AudioService {
   public:
     explicit MixerAudio(std::string folder);
@@ -58,6 +60,7 @@ class MixerAudio : public engine::AudioService {
 
     std::string folder_;
     Device device_ = Device::NotTried;
+    const MixerLibrary* mix_ = nullptr;  // SDL2_mixer's calls, once the device is tried
     bool muted_ = false;
     bool paused_ = false;
     float music_volume_ = 1;
