@@ -10,10 +10,10 @@
 //     against a minimal SDL2 program that opens a window, shows one image and ends
 //     (`bench_anchor first-image`), with the machine's own sound and with SDL's dummy driver.
 // Ratios are medians over repetitions, with their spread (min and max).
-// Usage: bench_window_frames [REPETITIONS [busiest|still|changes|all [default]]]   (needs a
-// display; run it in a Release build; a part named: that part alone, no cold start; "all":
-// every part, no cold start; "default": the window at the size the game opens it at when none
-// is given, in place of 768 x 1024)
+// Usage: bench_window_frames [REPETITIONS [busiest|still|changes|cold|all [default]]]   (needs
+// a display; run it in a Release build; a part named: that part alone, no cold start; "cold":
+// the cold starts alone; "all": every part, no cold start; "default": the window at the size
+// the game opens it at when none is given, in place of 768 x 1024)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -425,7 +425,7 @@ void cold_start(const std::string& assets, int reps, const char* sound) {
     std::vector<std::string> game = {PARLOUR_BINARY, "--script", script};
     if (bench_size)
         game.insert(game.begin() + 1, {"--size", std::to_string(bench_size->width) + "x" +
-                                              std::to_string(bench_size->height)});
+                                                     std::to_string(bench_size->height)});
     std::vector<std::string> minimal = {PARLOUR_ANCHOR, "first-image",
                                         assets + "/loading_screen_bg.png"};
     run_seconds(game);
@@ -457,10 +457,12 @@ int main(int argc, char** argv) {
     std::string assets = PARLOUR_ASSET_DIR;
     if (argc > 3 && std::string(argv[3]) == "default") bench_size.reset();
     const char* own = std::getenv("SDL_AUDIODRIVER");
-    if (argc <= 2) {
+    const bool cold_only = argc > 2 && std::string(argv[2]) == "cold";
+    if (argc <= 2 || cold_only) {
         cold_start(assets, reps, own ? own : "the machine's own");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         cold_start(assets, reps, "SDL's dummy driver");
+        if (cold_only) return 0;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
