@@ -58,6 +58,12 @@ double cpu_seconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+// The game thread's own processor time: its work, not its waiting nor the image thread's.
+double thread_cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 double wall_seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -111,12 +117,20 @@ struct SceneChange {
     const char* script;
     double touch;  // the touch that changes the scene
 };
+// Into trick 1, back to the main menu by the back key (trick 2's and 3's art let go), and on
+// into trick 2: its art decoded again ahead of need.
+const char* const kComeBack =
+    "at 9.0 touch 122 120\nat 11.1 touch 649.56 564.91\nat 13.7 touch 369.02 600\n"
+    "at 20 key back\nat 22.1 touch 649.56 564.91\nat 24.7 touch 369.02 400\n";
 const SceneChange kChanges[] = {
     {"loading -> main menu", 1, kFront, 10.1},
     {"main menu -> trick selection", 1, kFront, 12.2},
     {"trick selection -> trick 1", 11, kTrick1, 13.7},
     {"trick selection -> trick 2", 7, kTrick2, 13.7},
     {"trick selection -> trick 3", 42, kTrick3, 13.5},
+    {"trick 1 -> main menu (back)", 11, kComeBack, 20},
+    {"main menu -> selection again", 11, kComeBack, 22.1},
+    {"selection -> trick 2, its art back", 11, kComeBack, 24.7},
 };
 
 // One frame as the plain program draws it: nothing (the picture did not change) or the calls.
@@ -144,12 +158,16 @@ class Game {
                                                              preloader_.get());
         ahead_ = std::make_unique<platform::AheadOfNeed>(*preloader_, *textures_);
         platform::GameWindow* w = &window;
-        performance_ = std::make_unique<platform::Performance>(
-            *app_, window.renderer(), *textures_, [w] { return w->mapping(); },
-            platform::parse_script(script, "moment").commands);
         std::map<std::string, platform::Backdrop> backdrops;
         for (const parlour::BackdropEntry& b : parlour::backdrops())
             backdrops[std::string(b.background)] = {std::string(b.file), parlour::kBackdropArea};
+        // Ahead of need, the textures follow the screens as the game's do.
+        if (preload)
+            ahead_->follow_screens(app_->director(), platform::Backdrops(backdrops),
+                                   [w] { return w->mapping(); });
+        performance_ = std::make_unique<platform::Performance>(
+            *app_, window.renderer(), *textures_, [w] { return w->mapping(); },
+            platform::parse_script(script, "moment").commands);
         performance_->set_backdrops(platform::Backdrops(std::move(backdrops)));
     }
     ~Game() {
@@ -360,36 +378,42 @@ void still_screens(platform::GameWindow& window, const std::string& assets, int 
 }
 
 void scene_changes(platform::GameWindow& window, const std::string& assets, int reps) {
-    std::printf("\n== Frames at a scene change (wall ms of the frame step, draw and present)\n");
-    std::printf("%-30s %-9s %18s %18s\n", "change", "decoding", "worst frame med", "others med");
+    std::printf(
+        "\n== Frames at a scene change (wall ms of the frame step, draw and present; and"
+        " the game thread's processor ms from one present to the next, the work ahead"
+        " between frames included)\n");
+    std::printf("%-36s %-9s %16s %16s %18s\n", "change", "decoding", "worst frame med",
+                "others med", "worst between med");
     for (const SceneChange& c : kChanges) {
         for (bool preload : {true, false}) {
-            std::vector<double> worst, others;
+            std::vector<double> worst, others, between;
             for (int rep = 0; rep < reps; ++rep) {
                 Game game(window, assets, c.seed, c.script, preload);
                 game.fast_forward(c.touch - 0.3);
                 std::vector<double> after;
-                double w_other = 0;
-                std::vector<double> rest;
+                std::vector<double> rest, work;
                 for (int i = 0; i < 60; ++i) {
                     std::uint64_t frame = game.performance().frame();
-                    double w0 = wall_seconds();
+                    double w0 = wall_seconds(), c0 = thread_cpu_seconds();
                     game.loop().frame();
                     double ms = (wall_seconds() - w0) * 1000;
                     game.loop().wait_for_next_frame();
                     // The frames from the touch's on: the first six hold the new screen's start.
                     if (frame + 1 >= platform::frame_of(c.touch) &&
-                        frame < platform::frame_of(c.touch) + 6)
+                        frame < platform::frame_of(c.touch) + 6) {
                         after.push_back(ms);
-                    else
+                        work.push_back((thread_cpu_seconds() - c0) * 1000);
+                    } else {
                         rest.push_back(ms);
+                    }
                 }
-                (void)w_other;
                 worst.push_back(after.empty() ? 0 : *std::max_element(after.begin(), after.end()));
+                between.push_back(work.empty() ? 0 : *std::max_element(work.begin(), work.end()));
                 others.push_back(spread(rest).median);
             }
-            std::printf("%-30s %-9s %18.2f %18.2f\n", c.name, preload ? "ahead" : "on demand",
-                        spread(worst).median, spread(others).median);
+            std::printf("%-36s %-9s %16.2f %16.2f %18.2f\n", c.name,
+                        preload ? "ahead" : "on demand", spread(worst).median,
+                        spread(others).median, spread(between).median);
         }
     }
 }
