@@ -264,28 +264,9 @@ class Run {
 
     void handle(const platform::InputAction& a) {
         using K = platform::InputAction::Kind;
-        using C = platform::Command::Kind;
         switch (a.kind) {
-            case K::TouchDown:
-                return live(C::Down, a.point);
-            case K::TouchMove:
-                return live(C::Move, a.point);
-            case K::TouchUp:
-                return live(C::Up, a.point);
-            case K::Tap:
-                return live(C::Touch, a.point);
-            case K::KeyBack:
-                return live(C::KeyBack, {});
-            case K::FocusNext:
-                return live(C::FocusNext, {});
-            case K::FocusPrevious:
-                return live(C::FocusPrevious, {});
-            case K::PressFocused:
-                return live(C::PressFocused, {});
-            case K::PressNumber:
-                return live(C::PressNumber, {static_cast<float>(a.number), 0});
-            case K::Quit:
-                return live(C::Quit, {});
+            case K::Game:
+                return live(a.command.kind, a.command.point);
             case K::Background:
                 if (background_) return;
                 handle(input_.cancel());

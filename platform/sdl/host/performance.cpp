@@ -24,7 +24,7 @@ Performance::Performance(engine::Application& app, SDL_Renderer* renderer, Textu
 
 void Performance::run_due_commands() {
     while (next_ < script_.size() && script_.frame_at(next_) <= frame_ && !quit_ && !failures_)
-        script_[next_++].execute(*this);
+        perform(script_[next_++]);
 }
 
 std::uint64_t Performance::steps_to_next_command() const {
@@ -32,14 +32,55 @@ std::uint64_t Performance::steps_to_next_command() const {
     return script_[next_].frame > frame_ ? script_[next_].frame - frame_ : 0;
 }
 
-void Performance::live(Command::Kind kind, engine::Vec2 point) {
-    Command c;
-    c.kind = kind;
+void Performance::live(Command c) {
     c.frame = frame_;
     c.seconds = static_cast<double>(frame_) / kStepsPerSecond;
-    c.point = point;
     if (recorder_) recorder_->add(c);
-    c.execute(*this);
+    perform(c);
+}
+
+void Performance::perform(const Command& c) {
+    engine::Director& director = app_.director();
+    using K = Command::Kind;
+    switch (c.kind) {
+        case K::Touch:
+            focus_.hide();
+            tap(c.point);
+            return;
+        case K::Down:
+            focus_.hide();
+            director.touch_began(c.point);
+            break;
+        case K::Move:
+            director.touch_moved(c.point);
+            break;
+        case K::Up:
+            director.touch_ended(c.point);
+            break;
+        case K::KeyBack:
+            director.key_released(engine::KeyCode::Back);
+            break;
+        case K::FocusNext:
+        case K::FocusPrevious:
+            focus_.move(live_targets(), c.kind == K::FocusNext ? 1 : -1);
+            break;
+        case K::PressFocused:
+            if (std::optional<engine::TouchTarget> t = focus_.to_press(live_targets()))
+                tap(t->centre());
+            break;
+        case K::PressNumber:
+            if (std::optional<engine::TouchTarget> t =
+                    focus_.answer(live_targets(), static_cast<int>(c.point.x)))
+                tap(t->centre());
+            break;
+        case K::Screenshot:
+            screenshot(c.file);
+            return;
+        case K::Quit:
+            quit_ = true;
+            return;
+    }
+    prepared_ = false;
 }
 
 void Performance::step() {
@@ -102,40 +143,6 @@ void Performance::press_target(std::size_t index) {
 
 void Performance::show_focus_ring(int index) {
     focus_.focus(live_targets(), index);
-    prepared_ = false;
-}
-
-void Performance::focus_step(int step) {
-    focus_.move(live_targets(), step);
-    prepared_ = false;
-}
-
-void Performance::press_focused() {
-    if (std::optional<engine::TouchTarget> t = focus_.to_press(live_targets())) tap(t->centre());
-    prepared_ = false;
-}
-
-void Performance::press_number(int number) {
-    if (std::optional<engine::TouchTarget> t = focus_.answer(live_targets(), number))
-        tap(t->centre());
-    prepared_ = false;
-}
-
-void Performance::touch_down(engine::Vec2 p) {
-    focus_.hide();
-    app_.director().touch_began(p);
-    prepared_ = false;
-}
-void Performance::touch_move(engine::Vec2 p) {
-    app_.director().touch_moved(p);
-    prepared_ = false;
-}
-void Performance::touch_up(engine::Vec2 p) {
-    app_.director().touch_ended(p);
-    prepared_ = false;
-}
-void Performance::key_back() {
-    app_.director().key_released(engine::KeyCode::Back);
     prepared_ = false;
 }
 

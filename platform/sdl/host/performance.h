@@ -27,7 +27,7 @@ namespace platform {
 class InputRecorder;
 class TextureCache;
 
-class Performance : public CommandTarget {
+class Performance {
   public:
     // mapping: where the design space lies in the renderer's output, read at each draw.
     Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
@@ -47,8 +47,14 @@ class Performance : public CommandTarget {
     bool script_finished() const { return next_ >= script_.size(); }
     // Steps from now until the script's next command is due (a very large number when none).
     std::uint64_t steps_to_next_command() const;
-    // Live input at the current frame: dispatched now and recorded.
-    void live(Command::Kind kind, engine::Vec2 point = {});
+    // Live input at the current frame (its kind and point): recorded, and taken now.
+    void live(Command command);
+    void live(Command::Kind kind, engine::Vec2 point = {}) {
+        Command c;
+        c.kind = kind;
+        c.point = point;
+        live(std::move(c));
+    }
     // One fixed step of the director (its animation interval) and the frame count.
     void step();
     // Collects the draw list once and plans what would reach the screen (after culling);
@@ -81,20 +87,14 @@ class Performance : public CommandTarget {
     // The box the focus ring goes round now, if it shows.
     std::optional<engine::Rect> focus_ring() const { return focus_.ring(live_targets()); }
 
-    // CommandTarget (a touch that begins hides the focus ring)
-    void touch_down(engine::Vec2 p) override;
-    void touch_move(engine::Vec2 p) override;
-    void touch_up(engine::Vec2 p) override;
-    void key_back() override;
-    void focus_step(int step) override;
-    void press_focused() override;
-    void press_number(int number) override;
-    void screenshot(const std::string& file) override;
-    void quit() override { quit_ = true; }
-
   private:
+    // A command of a script or of live input, taken at the current frame: a touch goes to the
+    // director (one that begins hides the focus ring), a focus key to the focus, a screenshot
+    // to the file.
+    void perform(const Command& command);
     // A touch began and ended at the point, the path of a player's tap.
     void tap(engine::Vec2 p);
+    void screenshot(const std::string& file);
     engine::Application& app_;
     SDL_Renderer* renderer_ = nullptr;
     TextureCache& textures_;

@@ -12,6 +12,14 @@
 
 namespace platform {
 
+namespace {
+bool moves_focus(Command::Kind kind) {
+    using C = Command::Kind;
+    return kind == C::FocusNext || kind == C::FocusPrevious || kind == C::PressFocused ||
+           kind == C::PressNumber;
+}
+}  // namespace
+
 WindowLoop::WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
                        MixerAudio* audio, Lifecycle lifecycle)
     : app_(app),
@@ -80,35 +88,10 @@ void WindowLoop::handle(const InputAction& a) {
     switch (a.kind) {
         case K::None:
             break;
-        case K::TouchDown:
-            performance_.live(Command::Kind::Down, a.point);
-            break;
-        case K::TouchMove:
-            performance_.live(Command::Kind::Move, a.point);
-            break;
-        case K::TouchUp:
-            performance_.live(Command::Kind::Up, a.point);
-            break;
-        case K::Tap:
-            performance_.live(Command::Kind::Touch, a.point);
-            break;
-        case K::KeyBack:
-            performance_.live(Command::Kind::KeyBack);
-            break;
-        case K::FocusNext:
-        case K::FocusPrevious:
-        case K::PressFocused:
-            performance_.live(a.kind == K::FocusNext       ? Command::Kind::FocusNext
-                              : a.kind == K::FocusPrevious ? Command::Kind::FocusPrevious
-                                                           : Command::Kind::PressFocused);
-            dirty_ = true;  // the ring moves even on a still picture
-            break;
-        case K::PressNumber:
-            performance_.live(Command::Kind::PressNumber, {static_cast<float>(a.number), 0});
-            dirty_ = true;
-            break;
-        case K::Quit:
-            performance_.live(Command::Kind::Quit);
+        case K::Game:
+            performance_.live(a.command);
+            // A focus key moves the ring even on a still picture.
+            if (moves_focus(a.command.kind)) dirty_ = true;
             break;
         case K::ToggleFullscreen:
             window_.toggle_fullscreen();

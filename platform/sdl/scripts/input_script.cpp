@@ -80,45 +80,6 @@ std::string shown(std::string_view s) {
 
 }  // namespace
 
-void Command::execute(CommandTarget& target) const {
-    switch (kind) {
-        case Kind::Touch:
-            target.touch_down(point);
-            target.touch_up(point);
-            break;
-        case Kind::Down:
-            target.touch_down(point);
-            break;
-        case Kind::Move:
-            target.touch_move(point);
-            break;
-        case Kind::Up:
-            target.touch_up(point);
-            break;
-        case Kind::KeyBack:
-            target.key_back();
-            break;
-        case Kind::Screenshot:
-            target.screenshot(file);
-            break;
-        case Kind::Quit:
-            target.quit();
-            break;
-        case Kind::FocusNext:
-            target.focus_step(1);
-            break;
-        case Kind::FocusPrevious:
-            target.focus_step(-1);
-            break;
-        case Kind::PressFocused:
-            target.press_focused();
-            break;
-        case Kind::PressNumber:
-            target.press_number(static_cast<int>(point.x));
-            break;
-    }
-}
-
 std::uint64_t frame_of(double seconds) {
     return static_cast<std::uint64_t>(std::llround(seconds * kStepsPerSecond));
 }

@@ -27,53 +27,13 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "platform/sdl/input/command.h"
 
 namespace platform {
 
 inline constexpr double kStepsPerSecond = 60.0;
 inline constexpr std::size_t kMaxLineBytes = 4096;
 inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
-
-// What a command acts on: the host's dispatch of script and recorded input.
-class CommandTarget {
-  public:
-    virtual ~CommandTarget() = default;
-    virtual void touch_down(engine::Vec2 scene_point) = 0;
-    virtual void touch_move(engine::Vec2 scene_point) = 0;
-    virtual void touch_up(engine::Vec2 scene_point) = 0;
-    virtual void key_back() = 0;
-    // The keyboard focus among the live touch targets: a step (+1 on, -1 back), a press of the
-    // focused target, the answer button of a digit.
-    virtual void focus_step(int step) = 0;
-    virtual void press_focused() = 0;
-    virtual void press_number(int number) = 0;
-    virtual void screenshot(const std::string& file) = 0;
-    virtual void quit() = 0;
-};
-
-struct Command {
-    enum class Kind {
-        Touch,
-        Down,
-        Move,
-        Up,
-        KeyBack,
-        Screenshot,
-        Quit,
-        FocusNext,
-        FocusPrevious,
-        PressFocused,
-        PressNumber,
-    };
-    Kind kind = Kind::Quit;
-    double seconds = 0;
-    std::uint64_t frame = 0;  // round(seconds * 60)
-    engine::Vec2 point{};     // touch, down, move, up; press number: the digit as x
-    std::string file;         // screenshot
-    int line = 0;             // where it came from (0 for recorded input)
-
-    void execute(CommandTarget& target) const;
-};
 
 // A script's commands, held compactly: 20 bytes a command (its frame, kind, point and line),
 // a screenshot's file name packed beside them. A command read back is whole again, its time in

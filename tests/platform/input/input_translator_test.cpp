@@ -6,7 +6,68 @@
 
 namespace {
 
-using K = platform::InputAction::Kind;
+// What a translation says, in one value: the game's command, or the host's own action.
+enum class K {
+    None,
+    Down,
+    Move,
+    Up,
+    Tap,
+    KeyBack,
+    FocusNext,
+    FocusPrevious,
+    PressFocused,
+    PressNumber,
+    Quit,
+    ToggleFullscreen,
+    ToggleMute,
+    Background,
+    Foreground,
+};
+
+K said(const platform::InputAction& a) {
+    using H = platform::InputAction::Kind;
+    using C = platform::Command::Kind;
+    switch (a.kind) {
+        case H::None:
+            return K::None;
+        case H::ToggleFullscreen:
+            return K::ToggleFullscreen;
+        case H::ToggleMute:
+            return K::ToggleMute;
+        case H::Background:
+            return K::Background;
+        case H::Foreground:
+            return K::Foreground;
+        case H::Game:
+            break;
+    }
+    switch (a.command.kind) {
+        case C::Down:
+            return K::Down;
+        case C::Move:
+            return K::Move;
+        case C::Up:
+            return K::Up;
+        case C::Touch:
+            return K::Tap;
+        case C::KeyBack:
+            return K::KeyBack;
+        case C::FocusNext:
+            return K::FocusNext;
+        case C::FocusPrevious:
+            return K::FocusPrevious;
+        case C::PressFocused:
+            return K::PressFocused;
+        case C::PressNumber:
+            return K::PressNumber;
+        case C::Quit:
+            return K::Quit;
+        case C::Screenshot:
+            break;
+    }
+    return K::None;
+}
 
 // A window of 384 x 512 points showing the design at half size.
 const platform::ViewMapping kMapping({384, 512}, {384, 512}, {768, 1024});
@@ -63,25 +124,25 @@ TEST(InputTranslator, MouseAndFingersMakeOneTouchAtATime) {
     const Step kSteps[] = {
         {mouse(SDL_MOUSEMOTION, 10, 10), K::None, {}},  // hovering is not a touch
         {mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), K::None, {}},
-        {mouse(SDL_MOUSEBUTTONDOWN, 192, 256), K::TouchDown, {384, 512}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 192, 256), K::Down, {384, 512}},
         {finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), K::None, {}},  // a second pointer is ignored
-        {mouse(SDL_MOUSEMOTION, 0, 512), K::TouchMove, {0, 0}},
-        {mouse(SDL_MOUSEBUTTONUP, 0, 512), K::TouchUp, {0, 0}},
+        {mouse(SDL_MOUSEMOTION, 0, 512), K::Move, {0, 0}},
+        {mouse(SDL_MOUSEBUTTONUP, 0, 512), K::Up, {0, 0}},
         {mouse(SDL_MOUSEMOTION, 5, 5), K::None, {}},
-        {finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f), K::TouchDown, {192, 256}},
+        {finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f), K::Down, {192, 256}},
         {mouse(SDL_MOUSEBUTTONDOWN, 1, 1), K::None, {}},
         {finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f), K::None, {}},  // another finger
-        {finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), K::TouchMove, {384, 512}},
-        {finger(SDL_FINGERUP, 3, 1.0f, 0.0f), K::TouchUp, {768, 1024}},
+        {finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), K::Move, {384, 512}},
+        {finger(SDL_FINGERUP, 3, 1.0f, 0.0f), K::Up, {768, 1024}},
         // Mouse events SDL makes up from touches are not a second touch.
         {mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), K::None, {}},
-        {mouse(SDL_MOUSEBUTTONDOWN, 100, 100), K::TouchDown, {200, 824}},
+        {mouse(SDL_MOUSEBUTTONDOWN, 100, 100), K::Down, {200, 824}},
     };
     for (const Step& s : kSteps) {
         platform::InputAction a = in.translate(s.event, kMapping, kWindow);
-        EXPECT_EQ(a.kind, s.kind) << "event type " << s.event.type;
+        EXPECT_EQ(said(a), s.kind) << "event type " << s.event.type;
         if (s.kind != K::None) {
-            EXPECT_EQ(a.point, s.point);
+            EXPECT_EQ(a.command.point, s.point);
         }
     }
 }
@@ -106,7 +167,7 @@ TEST(InputTranslator, OnlyBackKeysReachTheGameAndOnlyOnRelease) {
         {key(SDL_KEYUP, SDL_SCANCODE_M), K::None},
     };
     for (const Case& c : kCases)
-        EXPECT_EQ(in.translate(c.event, kMapping, kWindow).kind, c.kind)
+        EXPECT_EQ(said(in.translate(c.event, kMapping, kWindow)), c.kind)
             << "scancode " << c.event.key.keysym.scancode << " type " << c.event.type;
 }
 
@@ -142,8 +203,9 @@ TEST(InputTranslator, FocusKeysMoveAndPressTheFocusOnPress) {
     };
     for (const Case& c : kCases) {
         platform::InputAction a = in.translate(c.event, kMapping, kWindow);
-        EXPECT_EQ(a.kind, c.kind) << "scancode " << c.event.key.keysym.scancode;
-        EXPECT_EQ(a.number, c.number) << "scancode " << c.event.key.keysym.scancode;
+        EXPECT_EQ(said(a), c.kind) << "scancode " << c.event.key.keysym.scancode;
+        EXPECT_EQ(static_cast<int>(a.command.point.x), c.number)
+            << "scancode " << c.event.key.keysym.scancode;
     }
 }
 
@@ -170,7 +232,7 @@ TEST(InputTranslator, LifecycleAndQuit) {
         {fg, K::Foreground},
         {quit, K::Quit},
     };
-    for (const Case& c : kCases) EXPECT_EQ(in.translate(c.event, kMapping, kWindow).kind, c.kind);
+    for (const Case& c : kCases) EXPECT_EQ(said(in.translate(c.event, kMapping, kWindow)), c.kind);
 }
 
 TEST(InputTranslator, LosingFocusOrCancellingEndsTheTouchHeldAtItsLastPoint) {
@@ -190,31 +252,30 @@ TEST(InputTranslator, LosingFocusOrCancellingEndsTheTouchHeldAtItsLastPoint) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         platform::InputTranslator in;
-        EXPECT_EQ(in.cancel().kind, K::None) << "nothing held";
-        EXPECT_EQ(in.translate(c.down, kMapping, kWindow).kind, K::TouchDown);
-        EXPECT_EQ(in.translate(c.move, kMapping, kWindow).kind, K::TouchMove);
+        EXPECT_EQ(said(in.cancel()), K::None) << "nothing held";
+        EXPECT_EQ(said(in.translate(c.down, kMapping, kWindow)), K::Down);
+        EXPECT_EQ(said(in.translate(c.move, kMapping, kWindow)), K::Move);
         platform::InputAction end =
             c.by_focus ? in.translate(window_event(SDL_WINDOWEVENT_FOCUS_LOST), kMapping, kWindow)
                        : in.cancel();
-        EXPECT_EQ(end.kind, K::TouchUp);
-        EXPECT_EQ(end.point, (engine::Vec2{384, 512}));
+        EXPECT_EQ(said(end), K::Up);
+        EXPECT_EQ(end.command.point, (engine::Vec2{384, 512}));
         EXPECT_FALSE(in.touching());
         if (c.by_focus) {
             // The window keeps the release: it is not a second end.
-            EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONUP, 1, 1), kMapping, kWindow).kind,
+            EXPECT_EQ(said(in.translate(mouse(SDL_MOUSEBUTTONUP, 1, 1), kMapping, kWindow)),
                       K::None);
         } else if (c.down.type == SDL_MOUSEBUTTONDOWN) {
             // The release went elsewhere, so SDL drops the next press and reports only its
             // release: that click is a whole touch.
             platform::InputAction tap =
                 in.translate(mouse(SDL_MOUSEBUTTONUP, 100, 100), kMapping, kWindow);
-            EXPECT_EQ(tap.kind, K::Tap);
-            EXPECT_EQ(tap.point, (engine::Vec2{200, 824}));
+            EXPECT_EQ(said(tap), K::Tap);
+            EXPECT_EQ(tap.command.point, (engine::Vec2{200, 824}));
         }
-        EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONDOWN, 100, 100), kMapping, kWindow).kind,
-                  K::TouchDown);
-        EXPECT_EQ(in.translate(mouse(SDL_MOUSEBUTTONUP, 100, 100), kMapping, kWindow).kind,
-                  K::TouchUp);
+        EXPECT_EQ(said(in.translate(mouse(SDL_MOUSEBUTTONDOWN, 100, 100), kMapping, kWindow)),
+                  K::Down);
+        EXPECT_EQ(said(in.translate(mouse(SDL_MOUSEBUTTONUP, 100, 100), kMapping, kWindow)), K::Up);
     }
 }
 

@@ -146,7 +146,7 @@ TEST(FocusRing, GoesRoundEveryTargetOfEveryScreenAndStandsOutOnItsArt) {
         ASSERT_FALSE(targets.empty()) << screen.name;
         EXPECT_FALSE(h.performance->focus_ring()) << "no ring before a key";
         for (const engine::TouchTarget& t : targets) {
-            h.performance->focus_step(1);
+            h.performance->live(platform::Command::Kind::FocusNext);
             std::optional<engine::Rect> ring = h.performance->focus_ring();
             ASSERT_TRUE(ring) << screen.name << ": " << t.words;
             // The ring goes round the target's box as it stands at this frame.
@@ -167,14 +167,14 @@ std::vector<std::string> pictures_after_a_touch(const Screen& screen, bool keys)
     Headless h(screen.first);
     h.run(screen.at);
     if (keys) {
-        h.performance->focus_step(1);
-        h.performance->focus_step(-1);
-        h.performance->focus_step(-1);
+        h.performance->live(platform::Command::Kind::FocusNext);
+        h.performance->live(platform::Command::Kind::FocusPrevious);
+        h.performance->live(platform::Command::Kind::FocusPrevious);
         EXPECT_TRUE(h.performance->focus_ring()) << screen.name;
     }
     const engine::Vec2 empty{384, 1018};
-    h.performance->touch_down(empty);
-    h.performance->touch_up(empty);
+    h.performance->live(platform::Command::Kind::Down, empty);
+    h.performance->live(platform::Command::Kind::Up, empty);
     EXPECT_FALSE(h.performance->focus_ring()) << screen.name;
     std::vector<std::string> out;
     for (int frame = 0; frame < 3; ++frame) {

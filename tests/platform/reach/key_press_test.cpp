@@ -60,8 +60,8 @@ TEST(KeyPress, IsATouchAtItsTargetsCentreAndReplaysFromItsRecording) {
     auto by_touch = [](platform::Performance& p, const std::string& words) {
         for (const engine::TouchTarget& t : p.live_targets())
             if (t.words == words) {
-                p.touch_down(t.centre());
-                p.touch_up(t.centre());
+                p.live(platform::Command::Kind::Down, t.centre());
+                p.live(platform::Command::Kind::Up, t.centre());
                 return;
             }
         ADD_FAILURE() << words << " is not live";

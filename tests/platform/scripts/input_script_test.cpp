@@ -14,22 +14,39 @@ namespace {
 using platform::Command;
 using platform::parse_script;
 
-struct Recorder : platform::CommandTarget {
-    std::vector<std::string> calls;
-    void touch_down(engine::Vec2 p) override { add("down", p); }
-    void touch_move(engine::Vec2 p) override { add("move", p); }
-    void touch_up(engine::Vec2 p) override { add("up", p); }
-    void key_back() override { calls.push_back("back"); }
-    void focus_step(int step) override { calls.push_back("focus " + std::to_string(step)); }
-    void press_focused() override { calls.push_back("press"); }
-    void press_number(int n) override { calls.push_back("answer " + std::to_string(n)); }
-    void screenshot(const std::string& f) override { calls.push_back("shot " + f); }
-    void quit() override { calls.push_back("quit"); }
-    void add(const char* what, engine::Vec2 p) {
-        calls.push_back(std::string(what) + " " + std::to_string(int(p.x)) + "," +
-                        std::to_string(int(p.y)));
+// What a command asks of the game, in a few words.
+std::string said(const Command& c) {
+    auto at = [&c](const char* what) {
+        return std::string(what) + " " + std::to_string(int(c.point.x)) + "," +
+               std::to_string(int(c.point.y));
+    };
+    using K = Command::Kind;
+    switch (c.kind) {
+        case K::Touch:
+            return at("touch");
+        case K::Down:
+            return at("down");
+        case K::Move:
+            return at("move");
+        case K::Up:
+            return at("up");
+        case K::KeyBack:
+            return "back";
+        case K::Screenshot:
+            return "shot " + c.file;
+        case K::Quit:
+            return "quit";
+        case K::FocusNext:
+            return "focus 1";
+        case K::FocusPrevious:
+            return "focus -1";
+        case K::PressFocused:
+            return "press";
+        case K::PressNumber:
+            return "answer " + std::to_string(int(c.point.x));
     }
-};
+    return "?";
+}
 
 TEST(InputScript, GoodLinesBecomeCommandsInTimeOrder) {
     const char* text =
@@ -45,15 +62,14 @@ TEST(InputScript, GoodLinesBecomeCommandsInTimeOrder) {
     platform::ScriptParse r = parse_script(text, "s.txt");
     ASSERT_TRUE(r.ok()) << r.error;
     std::vector<std::uint64_t> frames;
-    Recorder rec;
+    std::vector<std::string> calls;
     for (const Command& c : r.commands) {
         frames.push_back(c.frame);
-        c.execute(rec);
+        calls.push_back(said(c));
     }
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 30, 36, 42, 90, 90, 120}));
-    EXPECT_EQ(rec.calls,
-              (std::vector<std::string>{"shot start.png", "down -10,20", "move 30,1100", "up 30,40",
-                                        "down 384,512", "up 384,512", "quit", "back"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"shot start.png", "down -10,20", "move 30,1100",
+                                               "up 30,40", "touch 384,512", "quit", "back"}));
     EXPECT_EQ(r.commands[4].line, 4);
     EXPECT_FALSE(r.seed);
 }
@@ -157,9 +173,9 @@ TEST(InputScript, FocusKeysReachTheirTarget) {
         "at 1 key up\nat 1 key enter\nat 1 key space\nat 1 key 3\nat 1 key 0\n";
     platform::ScriptParse r = parse_script(text, "keys");
     ASSERT_TRUE(r.ok()) << r.error;
-    Recorder rec;
-    for (const Command& c : r.commands) c.execute(rec);
-    EXPECT_EQ(rec.calls,
+    std::vector<std::string> calls;
+    for (const Command& c : r.commands) calls.push_back(said(c));
+    EXPECT_EQ(calls,
               (std::vector<std::string>{"focus 1", "focus 1", "focus 1", "focus -1", "focus -1",
                                         "focus -1", "press", "press", "answer 3", "answer 0"}));
 }
