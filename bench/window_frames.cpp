@@ -165,14 +165,16 @@ class Game {
         if (preload)
             ahead_->follow_screens(app_->director(), platform::Backdrops(backdrops),
                                    [w] { return w->mapping(); });
+        presenter_ = std::make_unique<platform::FramePresenter>(
+            app_->director(), window.renderer(), *textures_, [w] { return w->mapping(); });
         performance_ = std::make_unique<platform::Performance>(
-            *app_, window.renderer(), *textures_, [w] { return w->mapping(); },
-            platform::parse_script(script, "moment").commands);
-        performance_->set_backdrops(platform::Backdrops(std::move(backdrops)));
+            *app_, *presenter_, platform::parse_script(script, "moment").commands);
+        presenter_->set_backdrops(platform::Backdrops(std::move(backdrops)));
     }
     ~Game() {
         loop_.reset();
         performance_.reset();
+        presenter_.reset();
         ahead_.reset();
         textures_.reset();
         preloader_.reset();
@@ -187,11 +189,13 @@ class Game {
             performance_->step();
             ahead_->step(0.008);
         }
-        loop_ = std::make_unique<platform::WindowLoop>(*app_, window_, *performance_, nullptr);
+        loop_ = std::make_unique<platform::WindowLoop>(*app_, window_, *performance_, *presenter_,
+                                                       nullptr);
         loop_->set_ahead_of_need(ahead_.get());
     }
     platform::WindowLoop& loop() { return *loop_; }
     platform::Performance& performance() { return *performance_; }
+    platform::FramePresenter& presenter() { return *presenter_; }
 
   private:
     platform::GameWindow& window_;
@@ -205,6 +209,7 @@ class Game {
     std::unique_ptr<platform::ImagePreloader> preloader_;
     std::unique_ptr<platform::TextureCache> textures_;
     std::unique_ptr<platform::AheadOfNeed> ahead_;
+    std::unique_ptr<platform::FramePresenter> presenter_;
     std::unique_ptr<platform::Performance> performance_;
     std::unique_ptr<platform::WindowLoop> loop_;
 };
@@ -235,11 +240,11 @@ Cost run_game_frames(Game& g, std::vector<RecordedFrame>& record) {
     record.clear();
     double c0 = cpu_seconds(), w0 = wall_seconds(), end = w0 + kFrames * kStep;
     while (wall_seconds() < end) {
-        std::uint64_t draws = g.performance().draws();
+        std::uint64_t draws = g.presenter().draws();
         pass(g.loop(), end);
         record.push_back({});
-        if (g.performance().draws() != draws) {
-            const platform::DrawListRenderer& d = g.performance().drawer();
+        if (g.presenter().draws() != draws) {
+            const platform::DrawListRenderer& d = g.presenter().drawer();
             record.back() = {true, d.calls(), d.vertices(), d.indices()};
         }
     }
@@ -361,12 +366,12 @@ void still_screens(platform::GameWindow& window, const std::string& assets, int 
             Game game(window, assets, m.seed, m.script, true);
             game.fast_forward(m.at);
             passes_for(game.loop(), 20 * kStep);
-            std::uint64_t draws = game.performance().draws(), frames = game.loop().frames();
+            std::uint64_t draws = game.presenter().draws(), frames = game.loop().frames();
             double c0 = cpu_seconds(), w0 = wall_seconds();
             passes_for(game.loop(), kSeconds);
             woken.push_back(static_cast<double>(game.loop().frames() - frames));
             ours.push_back(100 * (cpu_seconds() - c0) / (wall_seconds() - w0));
-            presents.push_back(static_cast<double>(game.performance().draws() - draws));
+            presents.push_back(static_cast<double>(game.presenter().draws() - draws));
         }
         Spread o = spread(ours);
         std::printf(

@@ -118,6 +118,7 @@ class Run {
   private:
     void launch() {
         performance_.reset();
+        presenter_.reset();
         if (app_) {
             watch_.watch(app_->director().running_scene());
             app_.reset();
@@ -131,8 +132,9 @@ class Run {
         app_->init_gl_context_attrs();
         if (!app_->application_did_finish_launching()) broken("the game did not start", event_);
         platform::ViewMapping drawn = p_.target->mapping();
-        performance_ = std::make_unique<platform::Performance>(
-            *app_, p_.target->renderer(), *p_.textures, [drawn] { return drawn; });
+        presenter_ = std::make_unique<platform::FramePresenter>(
+            app_->director(), p_.target->renderer(), *p_.textures, [drawn] { return drawn; });
+        performance_ = std::make_unique<platform::Performance>(*app_, *presenter_);
         input_ = platform::InputTranslator();
         background_ = false;
     }
@@ -320,7 +322,7 @@ class Run {
     }
 
     void screenshot() {
-        performance_->draw();
+        presenter_->draw();
         platform::ViewMapping m = p_.target->mapping();
         std::string error;
         SDL_Surface* frame =
@@ -338,6 +340,7 @@ class Run {
     FuzzBytes& in_;
     engine::testing::RecordingServices rec_;
     std::unique_ptr<parlour::GameApp> app_;
+    std::unique_ptr<platform::FramePresenter> presenter_;
     std::unique_ptr<platform::Performance> performance_;
     platform::InputTranslator input_;
     engine::Size window_{768, 1024};

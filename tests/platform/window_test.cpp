@@ -119,6 +119,7 @@ class RealWindow : public ::testing::Test {
         loop_.reset();
         mixer_.reset();
         performance_.reset();
+        presenter_.reset();
         textures_.reset();
         window_.reset();
         app_.reset();
@@ -143,11 +144,12 @@ class RealWindow : public ::testing::Test {
         ASSERT_TRUE(window_) << error;
         textures_ = std::make_unique<platform::TextureCache>(window_->renderer(), folder_, &text_);
         platform::GameWindow* win = window_.get();
-        performance_ = std::make_unique<platform::Performance>(
-            *app_, window_->renderer(), *textures_, [win] { return win->mapping(); },
-            std::move(script), recorder);
-        loop_ =
-            std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, mixer_.get());
+        presenter_ = std::make_unique<platform::FramePresenter>(
+            app_->director(), window_->renderer(), *textures_, [win] { return win->mapping(); });
+        performance_ = std::make_unique<platform::Performance>(*app_, *presenter_,
+                                                               std::move(script), recorder);
+        loop_ = std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, *presenter_,
+                                                       mixer_.get());
         pump_until([] { return false; }, 0.2);
         std::string found = run("xdotool search --sync --name '^" + app_->title + "$'");
         xid_ = found.substr(0, found.find('\n'));
@@ -179,6 +181,7 @@ class RealWindow : public ::testing::Test {
     std::unique_ptr<ProbeApp> app_;
     std::unique_ptr<platform::GameWindow> window_;
     std::unique_ptr<platform::TextureCache> textures_;
+    std::unique_ptr<platform::FramePresenter> presenter_;
     std::unique_ptr<platform::Performance> performance_;
     std::unique_ptr<platform::WindowLoop> loop_;
     std::unique_ptr<platform::MixerAudio> mixer_;  // music on SDL's dummy audio device
@@ -321,6 +324,7 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
         ASSERT_TRUE(recorder->finish());
         loop_.reset();
         performance_.reset();
+        presenter_.reset();
         textures_.reset();
         window_.reset();
         app_.reset();
@@ -344,8 +348,9 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
     ASSERT_TRUE(target) << error;
     platform::TextureCache textures(target->renderer(), folder_, &text_);
     platform::ViewMapping mapping = target->mapping();
-    platform::Performance p(
-        *app, target->renderer(), textures, [mapping] { return mapping; }, script.commands);
+    platform::FramePresenter presenter(app->director(), target->renderer(), textures,
+                                       [mapping] { return mapping; });
+    platform::Performance p(*app, presenter, script.commands);
     while (true) {
         p.run_due_commands();
         if (p.ended() || p.script_finished()) break;

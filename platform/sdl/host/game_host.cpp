@@ -18,6 +18,8 @@
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/host/closed_output.h"
 #include "platform/sdl/host/context_request.h"
+#include "platform/sdl/host/frame_presenter.h"
+#include "platform/sdl/host/headless_loop.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/sanitizer_support.h"
 #include "platform/sdl/host/window_loop.h"
@@ -210,20 +212,14 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         AheadOfNeed ahead(preloader, textures);
         ahead.follow_screens(app->director(), present_backdrops(config),
                              [mapping] { return mapping; });
-        Performance p(
-            *app, target->renderer(), textures, [mapping] { return mapping; },
-            std::move(config.script));
-        p.set_backdrops(present_backdrops(config));
-        p.set_outputs(config.outputs);
+        FramePresenter presenter(app->director(), target->renderer(), textures,
+                                 [mapping] { return mapping; });
+        presenter.set_backdrops(present_backdrops(config));
+        presenter.set_outputs(config.outputs);
         // A picture of a size of its own is taken whole, bars and all.
-        p.set_whole_screenshots(config.window_size.has_value());
-        while (!output_closed()) {
-            p.run_due_commands();
-            if (p.ended() || p.script_finished()) break;
-            p.step();
-            if (p.ended()) break;
-            ahead.step(p.step_seconds());
-        }
+        presenter.set_whole_screenshots(config.window_size.has_value());
+        Performance p(*app, presenter, std::move(config.script));
+        HeadlessLoop(p, ahead).run();
         bool closed = say_if_output_closed();
         return p.failures() || closed ? 1 : 0;
     }
@@ -262,12 +258,12 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     AheadOfNeed ahead(*preloader, textures);
     GameWindow* w = window.get();
     ahead.follow_screens(app->director(), present_backdrops(config), [w] { return w->mapping(); });
-    Performance p(
-        *app, window->renderer(), textures, [w] { return w->mapping(); }, std::move(config.script),
-        recorder.get());
-    p.set_backdrops(present_backdrops(config));
-    p.set_outputs(config.outputs);
-    WindowLoop loop(*app, *window, p, mixer.get(), config.lifecycle);
+    FramePresenter presenter(app->director(), window->renderer(), textures,
+                             [w] { return w->mapping(); });
+    presenter.set_backdrops(present_backdrops(config));
+    presenter.set_outputs(config.outputs);
+    Performance p(*app, presenter, std::move(config.script), recorder.get());
+    WindowLoop loop(*app, *window, p, presenter, mixer.get(), config.lifecycle);
     loop.set_ahead_of_need(&ahead);
     if (config.run_loop)
         config.run_loop(loop);

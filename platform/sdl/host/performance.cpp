@@ -1,25 +1,25 @@
-// Script commands, live input, fixed steps and drawing of one performance.
+// Script commands, live input and fixed steps of one performance.
 #include "platform/sdl/host/performance.h"
 
 #include <cstdio>
 
-#include "platform/sdl/drawing/focus_ring.h"
-#include "platform/sdl/drawing/screenshot.h"
 #include "platform/sdl/scripts/input_recorder.h"
 
 namespace platform {
 
-Performance::Performance(engine::Application& app, SDL_Renderer* renderer, TextureCache& textures,
-                         std::function<ViewMapping()> mapping, Script script,
+Performance::Performance(engine::Application& app, FramePresenter& presenter, Script script,
                          InputRecorder* recorder)
-    : app_(app),
-      renderer_(renderer),
-      textures_(textures),
-      mapping_(std::move(mapping)),
-      script_(std::move(script)),
-      recorder_(recorder) {
+    : app_(app), presenter_(presenter), script_(std::move(script)), recorder_(recorder) {
     double interval = app_.director().animation_interval();
     if (interval > 0) step_ = interval;
+    // No key shown, no walk for targets: a touch player's frames cost what they did.
+    presenter_.set_ring([this]() -> std::optional<engine::Rect> {
+        return focus_.shown() ? focus_ring() : std::nullopt;
+    });
+}
+
+Performance::~Performance() {
+    presenter_.set_ring(nullptr);
 }
 
 void Performance::run_due_commands() {
@@ -80,43 +80,13 @@ void Performance::perform(const Command& c) {
             quit_ = true;
             return;
     }
-    prepared_ = false;
+    presenter_.game_moved();
 }
 
 void Performance::step() {
     app_.director().tick(static_cast<float>(step_));
     ++frame_;
-    prepared_ = false;
-}
-
-namespace {
-bool same_ring(const std::optional<engine::Rect>& a, const std::optional<engine::Rect>& b) {
-    if (!a || !b) return !a == !b;
-    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
-}
-}  // namespace
-
-bool Performance::prepare_frame() {
-    items_.clear();
-    app_.director().collect_draw_list(items_);
-    const ViewMapping mapping = mapping_();
-    // The art of the density the picture is shown at, whatever the window has become.
-    textures_.follow_scale(mapping.scale());
-    drawer_.plan_frame(textures_, mapping, items_);
-    // No key shown, no walk for targets: a touch player's frames cost what they did.
-    ring_ = focus_.shown() ? focus_ring() : std::nullopt;
-    prepared_ = true;
-    return !has_drawn_ || !same_picture(drawer_.plan(), drawn_) || !same_ring(ring_, ring_drawn_);
-}
-
-void Performance::draw() {
-    if (!prepared_) prepare_frame();
-    drawer_.issue_frame(renderer_);
-    if (ring_) draw_focus_ring(renderer_, mapping_(), *ring_);
-    ++draws_;
-    drawn_ = drawer_.plan();
-    ring_drawn_ = ring_;
-    has_drawn_ = true;
+    presenter_.game_moved();
 }
 
 engine::TouchTargets Performance::live_targets() const {
@@ -126,7 +96,7 @@ engine::TouchTargets Performance::live_targets() const {
 void Performance::tap(engine::Vec2 p) {
     app_.director().touch_began(p);
     app_.director().touch_ended(p);
-    prepared_ = false;
+    presenter_.game_moved();
 }
 
 void Performance::press_target(std::size_t index) {
@@ -143,27 +113,15 @@ void Performance::press_target(std::size_t index) {
 
 void Performance::show_focus_ring(int index) {
     focus_.focus(live_targets(), index);
-    prepared_ = false;
+    presenter_.game_moved();
 }
 
 void Performance::screenshot(const std::string& file) {
-    draw();
-    ViewMapping m = mapping_();
-    PixelRect area = m.viewport();
-    engine::Size size = m.design();
-    if (whole_screenshots_) {
-        area = {0, 0, m.drawable_width(), m.drawable_height()};
-        size = {static_cast<float>(area.w), static_cast<float>(area.h)};
-    }
-    std::string error;
-    int folder = outputs_->folder_of(file, error);
-    if (folder >= 0) error = save_screenshot(renderer_, area, size, folder, file);
-    has_drawn_ = false;  // the window draws its next frame again, whatever it shows
-    if (!error.empty()) {
-        std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",
-                     static_cast<unsigned long long>(frame_), error.c_str());
-        ++failures_;
-    }
+    std::string error = presenter_.screenshot(file);
+    if (error.empty()) return;
+    std::fprintf(stderr, "parlour: screenshot at frame %llu: %s\n",
+                 static_cast<unsigned long long>(frame_), error.c_str());
+    ++failures_;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/sdl/drawing/ahead_of_need.h"
+#include "platform/sdl/host/frame_presenter.h"
 #include "platform/sdl/host/game_window.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/sound/mixer_audio.h"
@@ -21,10 +22,11 @@ bool moves_focus(Command::Kind kind) {
 }  // namespace
 
 WindowLoop::WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
-                       MixerAudio* audio, Lifecycle lifecycle)
+                       FramePresenter& presenter, MixerAudio* audio, Lifecycle lifecycle)
     : app_(app),
       window_(window),
       performance_(performance),
+      presenter_(presenter),
       audio_(audio),
       clock_(performance.step_seconds()),
       lifecycle_(lifecycle) {
@@ -57,7 +59,7 @@ void WindowLoop::enter_foreground() {
     app_.application_will_enter_foreground();
     if (audio_) audio_->resume();
     clock_.reset(now_seconds());
-    dirty_ = true;
+    presenter_.redraw();
 }
 
 void WindowLoop::set_muted(bool muted) {
@@ -72,7 +74,7 @@ void WindowLoop::set_muted(bool muted) {
 void WindowLoop::files_arrived() {
     if (ahead_) ahead_->files_arrived();
     if (audio_) audio_->files_arrived();
-    dirty_ = true;
+    presenter_.redraw();
 }
 
 void WindowLoop::denser_files_arrived() {
@@ -91,11 +93,11 @@ void WindowLoop::handle(const InputAction& a) {
         case K::Game:
             performance_.live(a.command);
             // A focus key moves the ring even on a still picture.
-            if (moves_focus(a.command.kind)) dirty_ = true;
+            if (moves_focus(a.command.kind)) presenter_.redraw();
             break;
         case K::ToggleFullscreen:
             window_.toggle_fullscreen();
-            dirty_ = true;
+            presenter_.redraw();
             break;
         case K::ToggleMute:
             set_muted(!muted());
@@ -116,11 +118,11 @@ void WindowLoop::press_target(std::size_t index) {
 
 void WindowLoop::show_focus_ring(int index) {
     performance_.show_focus_ring(index);
-    dirty_ = true;
+    presenter_.redraw();
 }
 
 bool WindowLoop::first_frame_shown() const {
-    return performance_.draws() > 0 && performance_.frame() > 0;
+    return presenter_.draws() > 0 && performance_.frame() > 0;
 }
 
 bool WindowLoop::run_step() {
@@ -144,27 +146,22 @@ bool WindowLoop::frame() {
             performance_.press_target(*index);
         if (performance_.ended()) return false;
     }
-    if (!pending_presses_.empty()) dirty_ = true;
+    if (!pending_presses_.empty()) presenter_.redraw();
     pending_presses_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.windowID != window_.id()) continue;
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                           e.window.event == SDL_WINDOWEVENT_EXPOSED))
-            dirty_ = true;
+            presenter_.redraw();
         handle(input_.translate(e, window_.mapping(), window_.window_points()));
         if (performance_.ended()) return false;
     }
     if (background_) return true;
     ++frames_;
     if (steps > 0 && !run_step()) return false;
-    // A still picture is not drawn again (an idle screen costs next to nothing): only a frame
-    // whose calls differ from those on the screen is drawn and presented.
-    if ((steps > 0 || dirty_) && (performance_.prepare_frame() || dirty_)) {
-        performance_.draw();
-        SDL_RenderPresent(window_.renderer());
-        dirty_ = false;
-    }
+    // A still picture is not drawn again (an idle screen costs next to nothing).
+    if (presenter_.due(steps > 0)) presenter_.present();
     // The sound device opens once the first frame is on the screen and the game has taken a
     // step on from it (and on unmuting): the first pixels never wait for the sound card.
     if (audio_ && first_frame_shown()) audio_->open_if_wanted();
@@ -174,7 +171,7 @@ bool WindowLoop::frame() {
 int WindowLoop::still_steps() const {
     // Images still to make ahead of need want the time between frames; a redraw that is due
     // (an exposed window) wants the next frame.
-    if (background_ || dirty_) return 0;
+    if (background_ || presenter_.redraw_asked()) return 0;
     // Images still to make ahead of need keep the loop waking ten times a second, each wake
     // with time for them (wait_for_next_frame).
     const int most_still = ahead_ && !ahead_->finished() ? 6 : 600;

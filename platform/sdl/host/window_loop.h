@@ -35,6 +35,7 @@ namespace platform {
 inline constexpr double kStillWorkSeconds = 0.05;
 
 class AheadOfNeed;
+class FramePresenter;
 class GameWindow;
 class MixerAudio;
 class Performance;
@@ -45,7 +46,8 @@ class WindowLoop {
     // hidden, the mobile lifecycle), or only the host calling `set_background`.
     enum class Lifecycle { FromWindow, FromHost };
     WindowLoop(engine::Application& app, GameWindow& window, Performance& performance,
-               MixerAudio* audio, Lifecycle lifecycle = Lifecycle::FromWindow);
+               FramePresenter& presenter, MixerAudio* audio,
+               Lifecycle lifecycle = Lifecycle::FromWindow);
     // One frame: pending events, the steps due, a draw and present when the picture changed.
     // False once the game should end.
     bool frame();
@@ -117,6 +119,7 @@ class WindowLoop {
     engine::Application& app_;
     GameWindow& window_;
     Performance& performance_;
+    FramePresenter& presenter_;
     MixerAudio* audio_ = nullptr;
     AheadOfNeed* ahead_ = nullptr;
     std::function<void(bool)> muted_listener_;
@@ -124,7 +127,6 @@ class WindowLoop {
     FrameClock clock_;
     Lifecycle lifecycle_ = Lifecycle::FromWindow;
     bool background_ = false;
-    bool dirty_ = true;
     std::uint64_t frames_ = 0;
     engine::TouchTargets pending_presses_;  // as each was seen when pressed
 };

@@ -115,10 +115,10 @@ TEST_P(ScreensTwice, HoldOnlyTheScreensAheadAndDrawTheSecondPassAsTheFirst) {
     script += "at " + std::to_string(kLoading + kPass) + " key back\n";
     platform::ScriptParse parsed = platform::parse_script(script, "passes");
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    platform::Performance p(
-        app, target->renderer(), textures, [mapping] { return mapping; },
-        std::move(parsed.commands));
-    p.set_backdrops(platform::Backdrops(by_image));
+    platform::FramePresenter presenter(app.director(), target->renderer(), textures,
+                                       [mapping] { return mapping; });
+    presenter.set_backdrops(platform::Backdrops(by_image));
+    platform::Performance p(app, presenter, std::move(parsed.commands));
 
     std::vector<Moment> passes[2];
     const std::size_t every_image = [&] {
@@ -135,7 +135,7 @@ TEST_P(ScreensTwice, HoldOnlyTheScreensAheadAndDrawTheSecondPassAsTheFirst) {
                 p.step();
                 ahead.step(p.step_seconds());
             }
-            p.draw();
+            presenter.draw();
             SDL_RenderFlush(target->renderer());
             SDL_Surface* s = target->surface();
             Moment m;

@@ -108,8 +108,10 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         ASSERT_TRUE(window) << error;
         platform::TextureCache textures(window->renderer(), folder, &text);
         platform::GameWindow* w = window.get();
-        platform::Performance p(app, window->renderer(), textures, [w] { return w->mapping(); });
-        platform::WindowLoop loop(app, *window, p, nullptr);
+        platform::FramePresenter presenter(app.director(), window->renderer(), textures,
+                                           [w] { return w->mapping(); });
+        platform::Performance p(app, presenter);
+        platform::WindowLoop loop(app, *window, p, presenter, nullptr);
 
         // Each frame of the loop: the steps it ran and whether it presented.
         struct Frame {
@@ -121,9 +123,9 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         auto start = std::chrono::steady_clock::now();
         double presented_at = 0;  // seconds after the start
         while (app.layer->changed_at_frame == 0 && std::chrono::steady_clock::now() < end) {
-            std::uint64_t step = p.frame(), draws = p.draws();
+            std::uint64_t step = p.frame(), draws = presenter.draws();
             ASSERT_TRUE(loop.frame());
-            frames.push_back({step + 1, p.frame(), p.draws() != draws});
+            frames.push_back({step + 1, p.frame(), presenter.draws() != draws});
             if (app.layer->changed_at_frame) {
                 presented_at =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -35,6 +35,7 @@ struct Headless {
     std::unique_ptr<parlour::GameApp> app;
     std::unique_ptr<platform::OffscreenTarget> target;
     std::unique_ptr<platform::TextureCache> textures;
+    std::unique_ptr<platform::FramePresenter> presenter;
     std::unique_ptr<platform::Performance> performance;
 
     explicit Headless(const SceneMaker& first) {
@@ -45,14 +46,15 @@ struct Headless {
         textures = std::make_unique<platform::TextureCache>(target->renderer(), reach_test::kAssets,
                                                             &services.text);
         platform::ViewMapping mapping = target->mapping();
-        performance = std::make_unique<platform::Performance>(*app, target->renderer(), *textures,
-                                                              [mapping] { return mapping; });
+        presenter = std::make_unique<platform::FramePresenter>(
+            app->director(), target->renderer(), *textures, [mapping] { return mapping; });
+        performance = std::make_unique<platform::Performance>(*app, *presenter);
     }
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) performance->step();
     }
     SDL_Surface* picture() {
-        performance->draw();
+        presenter->draw();
         return target->surface();
     }
 };

@@ -40,9 +40,9 @@ Outcome perform(const std::function<void(platform::Performance&, const std::stri
     EXPECT_TRUE(target) << error;
     platform::TextureCache textures(target->renderer(), reach_test::kAssets, &services.text);
     platform::ViewMapping mapping = target->mapping();
-    platform::Performance p(
-        *app, target->renderer(), textures, [mapping] { return mapping; }, std::move(script),
-        recorder);
+    platform::FramePresenter presenter(app->director(), target->renderer(), textures,
+                                       [mapping] { return mapping; });
+    platform::Performance p(*app, presenter, std::move(script), recorder);
     const std::pair<int, const char*> presses[] = {{7 * 60, "2"}, {8 * 60, "3"}, {570, "Show"}};
     for (int frame = 0; frame < 11 * 60; ++frame) {
         p.run_due_commands();
@@ -50,7 +50,7 @@ Outcome perform(const std::function<void(platform::Performance&, const std::stri
             if (frame == at && press) press(p, words);
         p.step();
     }
-    p.draw();
+    presenter.draw();
     SDL_Surface* s = target->surface();
     return {services.log.lines, services.audio.effects(),
             std::string(static_cast<const char*>(s->pixels), std::size_t(s->h * s->pitch))};

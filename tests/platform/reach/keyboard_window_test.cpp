@@ -68,9 +68,11 @@ class KeyboardWindow : public ::testing::Test {
         textures_ = std::make_unique<platform::TextureCache>(window_->renderer(),
                                                              reach_test::kAssets, &services_.text);
         platform::GameWindow* win = window_.get();
-        performance_ = std::make_unique<platform::Performance>(
-            *app_, window_->renderer(), *textures_, [win] { return win->mapping(); });
-        loop_ = std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, nullptr);
+        presenter_ = std::make_unique<platform::FramePresenter>(
+            app_->director(), window_->renderer(), *textures_, [win] { return win->mapping(); });
+        performance_ = std::make_unique<platform::Performance>(*app_, *presenter_);
+        loop_ = std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, *presenter_,
+                                                       nullptr);
         pump_until([] { return false; }, 0.2);
         const std::string found = run("xdotool search --sync --name '^" + title + "$'");
         xid_ = found.substr(0, found.find('\n'));
@@ -80,6 +82,7 @@ class KeyboardWindow : public ::testing::Test {
     void TearDown() override {
         loop_.reset();
         performance_.reset();
+        presenter_.reset();
         textures_.reset();
         window_.reset();
         app_.reset();
@@ -156,6 +159,7 @@ class KeyboardWindow : public ::testing::Test {
     std::unique_ptr<parlour::GameApp> app_;
     std::unique_ptr<platform::GameWindow> window_;
     std::unique_ptr<platform::TextureCache> textures_;
+    std::unique_ptr<platform::FramePresenter> presenter_;
     std::unique_ptr<platform::Performance> performance_;
     std::unique_ptr<platform::WindowLoop> loop_;
     std::string xid_;
@@ -279,7 +283,7 @@ TEST_F(KeyboardWindow, TheRingShowsAfterAKeyAndGoesAtTheNextClick) {
     auto sample = [&](bool light) {
         const std::optional<engine::Rect> ring = performance_->focus_ring();
         const engine::Rect box = ring ? *ring : targets()[0].box;
-        performance_->draw();
+        presenter_->draw();
         const platform::FocusRingBands b = platform::focus_ring_bands(window_->mapping(), box);
         const int x = b.box.x + b.box.w / 2;
         const int y = b.box.y - b.band / 2 - (light ? 1 : b.band + 1);
