@@ -50,6 +50,13 @@ void take_path(Span& span, Span from, float to, float peak) {
     }
 }
 
+// The values a step to the pair `aim.to` may still set on a pair of ranges (a position's, or a
+// scale's): from where it started when it runs, else from anywhere in them.
+void take_ways(Span& x, Span& y, const Aim& aim, bool started, float peak) {
+    take_path(x, started ? Span{aim.from.x, aim.from.x} : x, aim.to.x, peak);
+    take_path(y, started ? Span{aim.from.y, aim.from.y} : y, aim.to.y, peak);
+}
+
 // Whether a loop of `a` settles: every step in it goes to absolute targets, without easing.
 bool settles(const Action& a) {
     const Aim aim = a.aim();
@@ -86,23 +93,16 @@ void widen(Reach& r, const Action& a, double after, bool started, float peak) {
             if (!started || !aim.at_rest) r.instant_in = std::min(r.instant_in, after);
             return;
         case Aim::Kind::Place: {
-            Span fx = started ? Span{aim.from.x, aim.from.x} : r.x;
-            Span fy = started ? Span{aim.from.y, aim.from.y} : r.y;
-            take_path(r.x, fx, aim.to.x, peak);
-            take_path(r.y, fy, aim.to.y, peak);
+            take_ways(r.x, r.y, aim, started, peak);
             // The hops, above or below the way, and past it by as much when eased.
             float hop = aim.hop * peak;
             r.y.lo -= hop;
             r.y.hi += hop;
             return;
         }
-        case Aim::Kind::Scale: {
-            Span fx = started ? Span{aim.from.x, aim.from.x} : r.sx;
-            Span fy = started ? Span{aim.from.y, aim.from.y} : r.sy;
-            take_path(r.sx, fx, aim.to.x, peak);
-            take_path(r.sy, fy, aim.to.y, peak);
+        case Aim::Kind::Scale:
+            take_ways(r.sx, r.sy, aim, started, peak);
             return;
-        }
         case Aim::Kind::Turn:
             if (!started || !aim.at_rest) r.turns = true;
             return;
