@@ -105,6 +105,19 @@ void corner_index(cairo_t* cr, int w, int h, const CardFace& card) {
     pip(cr, card.suit, cx, top + rank_size * 0.86 + w * 0.075, w * 0.135, false);
 }
 
+// The grey rim's width about its path half a unit in from the card's edge. At 1x it is 1.2 units,
+// so the face begins a tenth of a pixel inside the rim's last pixel; a denser copy puts the face's
+// edge on a whole pixel of its own instead (as type is hinted), the nearest to the same place, so
+// the card's edge stays as crisp as the screen showing it.
+double rim_width(cairo_t* cr) {
+    constexpr double kRim = 1.2;
+    double density = 1, zero = 0;
+    cairo_user_to_device_distance(cr, &density, &zero);
+    if (density <= 1) return kRim;
+    const double face_edge = std::round((0.5 + kRim / 2) * density) / density;
+    return 2 * (face_edge - 0.5);
+}
+
 void card_blank(cairo_t* cr, int w, int h) {
     const double r = w * 0.075;
     rounded_rect(cr, 0.5, 0.5, w - 1, h - 1, r);
@@ -115,7 +128,7 @@ void card_blank(cairo_t* cr, int w, int h) {
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     cairo_set_source_rgb(cr, 0.35, 0.33, 0.38);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, rim_width(cr));
     cairo_stroke(cr);
 }
 
