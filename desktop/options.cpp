@@ -37,7 +37,9 @@ const char* usage_text() {
            "  --script FILE      play an input script (in real time in a window); the seed\n"
            "                     a recording names is used unless --seed is given\n"
            "  --record FILE      record the player's input as a script (with its seed)\n"
-           "Keys: Escape or Backspace is the back key; F11 fullscreen; M mute.\n";
+           "Keys: Escape or Backspace is the back key; F11 fullscreen; M mute; Tab, the arrows,\n"
+           "Enter, Space and 1 to 4 play every trick without a mouse (the focus to the next or\n"
+           "the previous button, press it, press the answer of that number).\n";
 }
 
 Options parse_options(const std::vector<std::string>& args) {
