@@ -121,7 +121,8 @@ struct SceneChange {
 // into trick 2: its art decoded again ahead of need.
 const char* const kComeBack =
     "at 9.0 touch 122 120\nat 11.1 touch 649.56 564.91\nat 13.7 touch 369.02 600\n"
-    "at 20 key back\nat 22.1 touch 649.56 564.91\nat 24.7 touch 369.02 400\n";
+    "at 20 key back\nat 22.1 touch 649.56 564.91\nat 24.7 touch 369.02 400\n"
+    "at 25.5 touch 384 512\nat 26.5 touch 389.99 148.6\n";
 const SceneChange kChanges[] = {
     {"loading -> main menu", 1, kFront, 10.1},
     {"main menu -> trick selection", 1, kFront, 12.2},
