@@ -128,11 +128,6 @@ constexpr AssetEntry kAssets[] = {
     {"mainbg.mp3", AssetKind::Sound, 0, 0},
 };
 
-constexpr std::string_view kFirstScreenImages[] = {
-    "loading_screen_bg.png", "londing_title.png", "loding.png",     "process.png",
-    "loding_Play.png",       "more_baloons.png",  "baloons_cc.png",
-};
-
 // clang-format off
 constexpr BackdropEntry kBackdrops[] = {
     {"loading_screen_bg.png", "loading_screen_bg_backdrop.png"},  // the starry night
@@ -167,10 +162,6 @@ std::vector<std::string> image_names() {
     for (const AssetEntry& a : asset_manifest())
         if (a.kind == AssetKind::Image) names.emplace_back(a.name);
     return names;
-}
-
-std::vector<std::string> first_screen_images() {
-    return {std::begin(kFirstScreenImages), std::end(kFirstScreenImages)};
 }
 
 const AssetEntry* find_asset(std::string_view name) {

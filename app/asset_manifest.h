@@ -59,8 +59,6 @@ const BackdropEntry* find_backdrop(std::string_view background);
 const AssetEntry* find_asset(std::string_view name);
 // The file names of every image, in the manifest's order (the order of the screens).
 std::vector<std::string> image_names();
-// The images the first screen (the loading screen) draws, all through its seconds.
-std::vector<std::string> first_screen_images();
 
 // Sizes images from the manifest's table, with no files: for headless tests and tools.
 class ManifestImages : public engine::ImageService {

@@ -142,6 +142,10 @@ const ScreenArt& loading_art() {
     return kScreens[0];
 }
 
+std::vector<std::string> first_screen_images() {
+    return {std::begin(kLoading), std::end(kLoading)};
+}
+
 const ScreenArt& art_of(Route route) {
     return kScreens[1 + static_cast<int>(route)];
 }

@@ -20,6 +20,8 @@ struct ScreenArt {
 
 // The loading screen's row.
 const ScreenArt& loading_art();
+// The images the first screen (the loading screen) draws, all through its seconds.
+std::vector<std::string> first_screen_images();
 // The row of a route's screen (a trick's every scene shares its trick's row).
 const ScreenArt& art_of(Route route);
 // Every row: the loading screen's, then one a route in the order of Route.

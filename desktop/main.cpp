@@ -17,6 +17,7 @@
 
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
+#include "app/screen_art.h"
 #include "desktop/asset_check.h"
 #include "desktop/end_signals.h"
 #include "desktop/more_opens_tricks.h"

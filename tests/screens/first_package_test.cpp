@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/asset_manifest.h"
+#include "app/screen_art.h"
 #include "screens/lodingscreen.h"
 #include "tests/screens/screen_probe.h"
 #include "tests/support/game_harness.h"
