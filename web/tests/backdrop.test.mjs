@@ -32,22 +32,7 @@ test("outside the design rectangle every shape shows the backdrop, not black", a
     for (const v of SHAPES) {
       const shot = await loadingScreen(s, v);
       const name = `${v.width}x${v.height}`;
-      const controls = await s.page.evaluate(() => {
-        const r = document.getElementById("page-controls").getBoundingClientRect();
-        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-      });
-      const tl = pagePoint(v, 0, 1024), br = pagePoint(v, 768, 0);
-      const r = shot.width / v.width;
-      let outside = 0, black = 0;
-      for (let y = 0; y < shot.height; y += 2)
-        for (let x = 0; x < shot.width; x += 2) {
-          const cx = x / r, cy = y / r;
-          if (cx > tl.x - 1 && cx < br.x + 1 && cy > tl.y - 1 && cy < br.y + 1) continue;
-          if (cx >= controls.left && cx < controls.right && cy >= controls.top && cy < controls.bottom) continue;
-          ++outside;
-          const i = (y * shot.width + x) * 4;
-          if (Math.max(shot.data[i], shot.data[i + 1], shot.data[i + 2]) < 8) ++black;
-        }
+      const { outside, black } = await blackOutside(s, v, shot);
       assert.ok(outside > 0, `${name}: the design rectangle leaves bars`);
       assert.equal(black, 0, `${name}: ${black} of ${outside} pixels outside the picture are black`);
     }
@@ -56,10 +41,10 @@ test("outside the design rectangle every shape shows the backdrop, not black", a
   }
 });
 
-// Black pixels of the page outside the design rectangle and the page's controls, of those
-// looked at (every other pixel each way).
-async function blackOutside(s, v) {
-  const shot = decodePng(await s.page.screenshot());
+// Black pixels of the page's picture (a new screenshot unless given) outside the design
+// rectangle and the page's controls, of those looked at (every other pixel each way).
+async function blackOutside(s, v, shot) {
+  shot ??= decodePng(await s.page.screenshot());
   const controls = await s.page.evaluate(() => {
     const r = document.getElementById("page-controls").getBoundingClientRect();
     return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };

@@ -63,7 +63,15 @@ function inImage(file, [x0, y0, x1, y1]) {
 // main screen's stage between the magician and the hat.
 const LOADING_BACKGROUND = [20, 560, 80, 960];
 const MAIN_BACKGROUND = [430, 304, 560, 464];
+
 const near = (a, b) => a.every((v, c) => Math.abs(v - b[c]) < 8);
+
+// The main screen's background on the page is its own art's, not a fallback's.
+async function assertMainBackgroundShows(page) {
+  const main = onScreen(page, await page.screenshot(), MAIN_BACKGROUND);
+  const mainArt = inImage("MS_BG.png", MAIN_BACKGROUND);
+  assert.ok(near(main, mainArt), `the main screen's background: ${main} against ${mainArt}`);
+}
 
 // The median 10-90 % width, in device pixels, of the edges the rows of the loading panel's word
 // "Loading" cross (still from 1.4 s on).
@@ -103,9 +111,7 @@ test("the loading screen is drawn while the later package and the 2x art are hel
     assert.ok(sharp < 0.85 * soft, `the word's edges ${sharp.toFixed(2)} px wide with the 2x art, ${soft.toFixed(2)} px before it`);
     await tapAt(s.page, 9.0, 122, 120);
     await waitUntilGameTime(s.page, 11.0);
-    const main = onScreen(s.page, await s.page.screenshot(), MAIN_BACKGROUND);
-    const mainArt = inImage("MS_BG.png", MAIN_BACKGROUND);
-    assert.ok(near(main, mainArt), `the main screen's background: ${main} against ${mainArt}`);
+    await assertMainBackgroundShows(s.page);
   } finally {
     proxy.close();
     await s.close();
@@ -126,9 +132,7 @@ test("Play pressed before the later package is in: the main screen's art shows o
     await s.page.waitForFunction(() => window.parlour.laterFilesArrived === true, null, { timeout: 20000 });
     const now = await s.page.evaluate(() => window.parlour.gameSeconds());
     await waitUntilGameTime(s.page, now + 1.0);
-    const main = onScreen(s.page, await s.page.screenshot(), MAIN_BACKGROUND);
-    const mainArt = inImage("MS_BG.png", MAIN_BACKGROUND);
-    assert.ok(near(main, mainArt), `the main screen's background: ${main} against ${mainArt}`);
+    await assertMainBackgroundShows(s.page);
   } finally {
     proxy.close();
     await s.close();
