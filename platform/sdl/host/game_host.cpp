@@ -22,6 +22,7 @@
 #include "platform/sdl/host/headless_loop.h"
 #include "platform/sdl/host/performance.h"
 #include "platform/sdl/host/sanitizer_support.h"
+#include "platform/sdl/host/start_images.h"
 #include "platform/sdl/host/window_loop.h"
 #include "platform/sdl/images/image_preloader.h"
 #include "platform/sdl/scripts/input_recorder.h"
@@ -73,35 +74,9 @@ Backdrops present_backdrops(const HostConfig& config) {
     return Backdrops(std::move(present));
 }
 
-// The first screen's images, with the backdrops of those the asset folder has.
-std::vector<std::string> first_of_all(const HostConfig& config) {
-    std::vector<std::string> names = config.first_images;
-    for (const std::string& image : config.first_images) {
-        auto b = config.backdrops.find(image);
-        std::error_code ec;
-        if (b != config.backdrops.end() &&
-            std::filesystem::is_regular_file(
-                std::filesystem::path(config.asset_folder) / b->second.file, ec))
-            names.push_back(b->second.file);
-    }
-    return names;
-}
-
-// The images to decode ahead: the first screen's, then the game's, then the backdrops that are
-// there.
-std::vector<std::string> ahead_of_need(const HostConfig& config) {
-    std::vector<std::string> names = first_of_all(config);
-    names.insert(names.end(), config.preload_images.begin(), config.preload_images.end());
-    std::vector<std::string> files;
-    for (const auto& [image, b] : config.backdrops) {
-        std::error_code ec;
-        if (std::find(files.begin(), files.end(), b.file) == files.end() &&
-            std::filesystem::is_regular_file(std::filesystem::path(config.asset_folder) / b.file,
-                                             ec))
-            files.push_back(b.file);
-    }
-    names.insert(names.end(), files.begin(), files.end());
-    return names;
+// Whether the picture has bars round the design (where backdrops show).
+bool has_bars(const ViewMapping& m) {
+    return !bars_around(m.viewport(), m.drawable_width(), m.drawable_height()).empty();
 }
 
 int platform_fail(const std::string& message) {
@@ -204,8 +179,8 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         if (verdict.refused()) return 2;
         ViewMapping mapping = target->mapping();
         const int density = config.densities.for_scale(mapping.scale());
-        ImagePreloader preloader(config.asset_folder, ahead_of_need(config), config.densities,
-                                 density);
+        ImagePreloader preloader(config.asset_folder, ahead_of_need(config, has_bars(mapping)),
+                                 config.densities, density);
         TextureCache textures(target->renderer(), config.asset_folder, &text, &preloader);
         textures.set_densities(config.densities);
         textures.follow_scale(mapping.scale());
@@ -227,17 +202,19 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     request_context(app->gl_context_attrs());
     GameWindow::Options options{title, design, config.window_size, config.fullscreen};
     // Images are decoded ahead from before the window opens, at the density it is expected to
-    // show, once the asset check has passed: the first screen's pixels are ready when the
-    // renderer is. A window that shows another density has them decoded again at its own.
-    auto decode_ahead = [&config, &verdict](float scale) {
+    // show (backdrops only if it is expected to have bars), once the asset check has passed:
+    // the first screen's pixels are ready when the renderer is. A window that shows another
+    // density has them decoded again at its own.
+    auto decode_ahead = [&config, &verdict](const ViewMapping& mapping) {
+        const bool bars = has_bars(mapping);
         auto ahead = std::make_unique<ImagePreloader>(
-            config.asset_folder, ahead_of_need(config), config.densities,
-            config.densities.for_scale(scale),
-            PreloadStart{[&verdict] { return !verdict.refused(); }, first_of_all(config)});
+            config.asset_folder, ahead_of_need(config, bars), config.densities,
+            config.densities.for_scale(mapping.scale()),
+            PreloadStart{[&verdict] { return !verdict.refused(); }, first_of_all(config, bars)});
         ahead->files_arriving(config.later_files);
         return ahead;
     };
-    std::unique_ptr<ImagePreloader> preloader = decode_ahead(GameWindow::expected_scale(options));
+    std::unique_ptr<ImagePreloader> preloader = decode_ahead(GameWindow::expected_mapping(options));
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return fail(error);
     // The window and renderer opened while the asset check ran; nothing is decoded or shown
@@ -251,7 +228,8 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         if (!recorder) return fail(error);
     }
     const float scale = window->mapping().scale();
-    if (config.densities.for_scale(scale) != preloader->density()) preloader = decode_ahead(scale);
+    if (config.densities.for_scale(scale) != preloader->density())
+        preloader = decode_ahead(window->mapping());
     TextureCache textures(window->renderer(), config.asset_folder, &text, preloader.get());
     textures.set_densities(config.densities);
     textures.follow_scale(scale);

@@ -38,7 +38,8 @@ struct HostConfig {
     // asset folder); the window shows the first frame without waiting for them.
     std::vector<std::string> preload_images;
     // The images the first screen draws: in a window, decoded first, while the window opens
-    // (with their backdrops); the others once the first frame is shown.
+    // (with their backdrops where the picture has bars); the others once the first frame is
+    // shown.
     std::vector<std::string> first_images;
     // The denser copies the asset folder may hold: the picture is drawn with those of the
     // density it is shown at (the window's drawable, or headless the picture's size, against

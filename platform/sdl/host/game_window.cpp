@@ -18,12 +18,12 @@ WindowSize default_size(engine::Size design) {
 }
 }  // namespace
 
-float GameWindow::expected_scale(const Options& o) {
+ViewMapping GameWindow::expected_mapping(const Options& o) {
     WindowSize size = o.size.value_or(default_size(o.design));
     SDL_DisplayMode desktop{};
     if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {desktop.w, desktop.h};
     engine::Size points{static_cast<float>(size.width), static_cast<float>(size.height)};
-    return ViewMapping(points, points, o.design).scale();
+    return ViewMapping(points, points, o.design);
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const Options& o, std::string& error) {

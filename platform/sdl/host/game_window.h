@@ -31,9 +31,10 @@ class GameWindow {
     };
     // Needs SDL's video subsystem. Null with `error` set when no window can be had.
     static std::unique_ptr<GameWindow> open(const Options& options, std::string& error);
-    // The drawable pixels per design unit a window opened with `options` is expected to have,
-    // before it is open (a display that scales its windows may give it more).
-    static float expected_scale(const Options& options);
+    // The mapping a window opened with `options` is expected to have, before it is open: its
+    // scale (drawable pixels per design unit) and its bars (a display that scales its windows,
+    // or a window manager that sizes them, may give it others).
+    static ViewMapping expected_mapping(const Options& options);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
