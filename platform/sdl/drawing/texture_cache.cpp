@@ -85,6 +85,11 @@ void TextureCache::keep_only(const std::vector<std::string>& names) {
         it = images_.erase(it);
         freed = true;
     }
+    // Text textures are made as a screen draws its words: the screens before this one's go.
+    for (auto& [key, t] : texts_)
+        if (t) SDL_DestroyTexture(t);
+    if (!texts_.empty()) freed = true;
+    texts_.clear();
     // A new texture may take a freed one's address: a frame planned before is another picture.
     if (freed) ++generation_;
     if (ahead_) want_ahead();

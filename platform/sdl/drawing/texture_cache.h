@@ -50,8 +50,9 @@ class TextureCache {
     // it is next drawn.
     void follow_scale(float scale);
     // Keeps the textures of these images and frees every other image's (and what the
-    // preloader holds of them, and the freed memory goes back to the system); those not made
-    // yet are wanted from the preloader, in this order, to be made ahead of need.
+    // preloader holds of them) and every text texture (made again as they are next drawn), and
+    // the freed memory goes back to the system; the images not made yet are wanted from the
+    // preloader, in this order, to be made ahead of need.
     void keep_only(const std::vector<std::string>& names);
     int density() const { return density_; }
 
@@ -71,6 +72,7 @@ class TextureCache {
     SDL_Texture* text(const std::string& text, const std::string& font, float size,
                       engine::Color3 color);
     std::size_t image_count() const { return images_.size(); }
+    std::size_t text_count() const { return texts_.size(); }
     // Whether the image has a texture now.
     bool holds(const std::string& name) const {
         auto it = images_.find(name);

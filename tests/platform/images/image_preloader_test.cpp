@@ -15,6 +15,7 @@
 #include "platform/sdl/drawing/ahead_of_need.h"
 #include "platform/sdl/drawing/texture_cache.h"
 #include "platform/sdl/images/preload_queue.h"
+#include "platform/sdl/text/ttf_text.h"
 #include "tests/platform/fixture_assets.h"
 
 namespace {
@@ -224,6 +225,30 @@ TEST_F(ImagePreloading, TexturesFollowWhatIsKeptAndComeBackAhead) {
         EXPECT_FALSE(textures.holds("opaque5.png"));
         EXPECT_TRUE(textures.holds("opaque0.png")) << "a freed image was not brought back";
         EXPECT_EQ(textures.image_count(), 1u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// A change of screens lets the words drawn before it go: the running screen's are made again
+// as it draws them.
+TEST_F(ImagePreloading, TheScreensBeforeLetTheirTextTexturesGo) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        platform::TtfText text;
+        platform::TextureCache textures(renderer, folder_, &text);
+        for (const char* words : {"40", "41", "42"})
+            ASSERT_NE(textures.text(words, "Verdana", 30, {0, 0, 0}), nullptr) << words;
+        ASSERT_NE(textures.image("opaque0.png").texture, nullptr);
+        EXPECT_EQ(textures.text_count(), 3u);
+        const unsigned before = textures.generation();
+        textures.keep_only({"opaque0.png"});
+        EXPECT_EQ(textures.text_count(), 0u);
+        EXPECT_NE(textures.generation(), before) << "text textures freed, the same picture";
+        EXPECT_TRUE(textures.holds("opaque0.png"));
+        EXPECT_NE(textures.text("42", "Verdana", 30, {0, 0, 0}), nullptr) << "not made again";
+        EXPECT_EQ(textures.text_count(), 1u);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
