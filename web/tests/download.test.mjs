@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { startPage, openGame, pageDir } from "./page_harness.mjs";
+import { startPage, openGame, waitForFirstFrame, pageDir } from "./page_harness.mjs";
 
 // The files and sizes the build wrote into the page for the bar.
 function listedFiles(root = pageDir) {
@@ -124,7 +124,7 @@ test("a file that cannot be had gives a message naming it and Retry; Retry works
         if (row.retry) {
           await row.retry(s);
           await s.page.tap(shown.x, shown.y);
-          await s.page.waitForFunction(() => window.parlour && window.parlour.frames() > 0, null, { timeout: 30000 });
+          await waitForFirstFrame(s.page);  // Retry loads the page again
         }
       } finally {
         await s.close();

@@ -45,10 +45,11 @@ test(`the grid trick played by touch reveals the card the robot thought of, ${sc
     const position = 1 + Math.floor(Math.random() * 16);
     const card = deal.get(position - 1);
     const t = entered + 7.0;  // the row numbers are in and the row stage is open
-    await tapAt(s.page, t, ...ROW_PLACE[rowOf(position)]);
-    await tapAt(s.page, t + 0.6, ...COLUMN_PLACE[columnOf(position)]);
-    await tapAt(s.page, t + 1.5, ...SHOW);
-    await tapAt(s.page, t + 2.7, 2, 1022);  // a corner of the table: nothing there
+    // Each tap keeps its distance from the touch before it (a busy page takes one late).
+    const row = await tapAt(s.page, t, ...ROW_PLACE[rowOf(position)]);
+    const column = await tapAt(s.page, row + 0.6, ...COLUMN_PLACE[columnOf(position)]);
+    const shown = await tapAt(s.page, column + 0.9, ...SHOW);
+    await tapAt(s.page, shown + 1.2, 2, 1022);  // a corner of the table: nothing there
     const picture = await s.page.screenshot();
     if (process.env.PARLOUR_WEB_SHOTS) writeFileSync(`${process.env.PARLOUR_WEB_SHOTS}/grid-reveal.png`, picture);
     const shot = decodePng(picture);

@@ -59,13 +59,19 @@ export async function startPage({ deviceScaleFactor = PHONE.deviceScaleFactor, r
   return { page, base, log, close, stopServing, serveAgain, server, pid: browser.pid };
 }
 
+// Waits for the game's first frame. (The page's scripts add to `window.parlour` one after
+// another: a page still loading may have it without `frames`.)
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(
+    () => window.parlour && typeof window.parlour.frames === "function" && window.parlour.frames() > 0,
+    null, { timeout: 30000 });
+}
+
 // Opens the page and waits for the game's first frame.
 export async function openGame(page, base, query = "") {
   const start = Date.now();
   await page.goto(`${base}/parlour.html${query}`);
-  await page.waitForFunction(() => window.parlour && window.parlour.frames() > 0, null, {
-    timeout: 30000,
-  });
+  await waitForFirstFrame(page);
   return Date.now() - start;
 }
 
@@ -112,23 +118,28 @@ export const gameSeconds = (page) => page.evaluate(() => window.parlour.gameSeco
 export async function waitUntilGameTime(page, t, timeout = 60000) {
   await page.waitForFunction((at) => window.parlour.gameSeconds() >= at, t, { timeout, polling: 20 });
 }
+// Taps once the game's clock reaches t; gives the game time the touch landed at (read as soon
+// as the page has it: the frame that takes it comes next). On a busy machine that is later
+// than t, so a robot times its next tap from it, as a player waits for what a touch started.
 export async function tapAt(page, t, x, y) {
   await waitUntilGameTime(page, t);
   await tap(page, x, y);
+  return gameSeconds(page);
 }
 
 // From the loading screen to a trick: the loading screen's Play, the main screen's Play, and
-// the trick's button on the selection screen (the times of the front screens' own scripts).
-export const TRICK_BUTTON = { 1: [369.02, 600], 2: [369.02, 400], 3: [369.02, 200] };
+// the trick's button on the selection screen (the times of the front screens' own scripts:
+// each screen at rest 2 s and 2.5 s after the touch that opened it). Gives the game time the
+// trick started at.
 // `onScreen(name)`, when given, is awaited on the main screen and the selection, each at rest
 // just before its button is tapped.
+export const TRICK_BUTTON = { 1: [369.02, 600], 2: [369.02, 400], 3: [369.02, 200] };
 export async function goToTrick(page, trick, onScreen = null) {
-  await tapAt(page, 9.0, 122, 120);
-  await waitUntilGameTime(page, 11.0);
+  const main = await tapAt(page, 9.0, 122, 120);
+  await waitUntilGameTime(page, main + 2.0);
   if (onScreen) await onScreen("main screen");
-  await tapAt(page, 11.1, 649.56, 564.91);
-  await waitUntilGameTime(page, 13.6);
+  const selection = await tapAt(page, Math.max(11.1, main + 2.1), 649.56, 564.91);
+  await waitUntilGameTime(page, selection + 2.5);
   if (onScreen) await onScreen("selection");
-  await tapAt(page, 13.7, ...TRICK_BUTTON[trick]);
-  return 13.7;
+  return tapAt(page, Math.max(13.7, selection + 2.6), ...TRICK_BUTTON[trick]);
 }

@@ -3,7 +3,7 @@
 // desktop window of any shape is never covered.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { startPage, openGame, gameSeconds, sleep, PHONE } from "./page_harness.mjs";
+import { startPage, openGame, gameSeconds, waitUntilGameTime, sleep, PHONE } from "./page_harness.mjs";
 import { performThreeRowTrick } from "./three_row_robot.mjs";
 
 const TURNED = { width: 844, height: 390, deviceScaleFactor: 3 };
@@ -34,11 +34,15 @@ test("turned sideways mid-deal the hint covers the page and game time stops; tur
         await sleep(1000);
         assert.equal(await gameSeconds(s.page), stopped, "no game time under the hint");
 
+        // The game's time runs again from where it stopped, not from where the hidden second
+        // would have taken it: no more of it passes than the real time since the turn back.
+        const turning = Date.now();
         await s.page.setViewport(PHONE);
         await s.page.waitForFunction(() => document.getElementById("sideways").hidden, null, { timeout: 5000 });
-        await sleep(500);
-        const after = await gameSeconds(s.page);
-        assert.ok(after > stopped && after - stopped < 0.75, `the game goes on from ${stopped} s (at ${after} s)`);
+        await waitUntilGameTime(s.page, stopped + 0.5);
+        const after = await gameSeconds(s.page), since = (Date.now() - turning) / 1000;
+        assert.ok(after - stopped <= since + 1 / 60,
+                  `the game goes on from ${stopped} s (at ${after} s, ${since} s after the turn back)`);
       },
     });
   } finally {

@@ -27,10 +27,13 @@ export async function performThreeRowTrick(assert, s, { seed, meanwhile = async 
 
   const slot = 1 + Math.floor(Math.random() * 27);
   const card = slots.get(slot - 1);
-  // The first row buttons are up 9.5 s after the trick starts; each deal takes 5.7 s.
+  // The first row buttons are up 8.8 s after the trick starts, the next 5.2 s after the
+  // answer before them: each tap keeps its distance from the touch before it.
+  let answered = entered + 9.5 - 5.7;
   for (let deal = 0; deal < 3; ++deal)
-    await tapAt(s.page, entered + 9.5 + 5.7 * deal, ROW_BUTTON_X[rowInDeal[deal](slot)], ROW_BUTTON_Y);
-  await tapAt(s.page, entered + 9.5 + 5.7 * 2 + 1.1, 2, 1022);  // nothing there
+    answered = await tapAt(s.page, answered + 5.7, ROW_BUTTON_X[rowInDeal[deal](slot)], ROW_BUTTON_Y);
+  // The card has grown in the middle 0.9 s after the last answer.
+  await tapAt(s.page, answered + 1.1, 2, 1022);  // nothing there
   const shot = decodePng(await s.page.screenshot());
   assertRevealedCard(assert, shot, PHONE, { card, count: 27, file: cardFile, context: `seed ${seed}, slot ${slot}` });
 }
