@@ -67,7 +67,7 @@ void animation_frame(void* arg) {
             // A still stretch gives work ahead of need more of its time (up to
             // kStillWorkSeconds), as the frames it skips would have.
             double before = emscripten_get_now();
-            loop->work_ahead(std::min(sleep_ms, kStillWorkMs) / 1000.0);
+            loop->work_ahead(std::min(sleep_ms, kStillWorkMs) / 1000.0, true);
             sleep_ms = std::max(0.0, sleep_ms - (emscripten_get_now() - before));
             sleeping = true;
             emscripten_pause_main_loop();

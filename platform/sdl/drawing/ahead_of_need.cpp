@@ -59,12 +59,14 @@ void AheadOfNeed::follow() {
     finished_ = false;
 }
 
-void AheadOfNeed::step(double seconds) {
+void AheadOfNeed::step(double seconds, bool still) {
     follow();
     if (seconds <= 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();
-    // A texture is made only when the time left holds the longest one made so far.
-    while (seconds_since(start) + texture_seconds_ <= seconds) {
+    // A texture is made only when the time left holds the longest one made so far (the first
+    // of a still picture's whatever it takes).
+    for (bool first = still; first || seconds_since(start) + texture_seconds_ <= seconds;
+         first = false) {
         const Uint64 before = SDL_GetPerformanceCounter();
         if (!textures_.make_next_ready()) break;
         texture_seconds_ = std::max(texture_seconds_, seconds_since(before));

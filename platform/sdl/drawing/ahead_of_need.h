@@ -35,8 +35,11 @@ class AheadOfNeed {
     void follow_screens(const engine::Director& director, Backdrops backdrops,
                         std::function<ViewMapping()> mapping);
     // Follows the screen (at once, whatever the time), then works for about `seconds` at most
-    // (nothing more when there is no time).
-    void step(double seconds);
+    // (nothing more when there is no time). A texture is made only when the time left holds
+    // the longest one made so far, but on a `still` picture (nothing moves before the next
+    // step due) the next is made whatever it may take: it shows no hitch there, and a machine
+    // once slow for a moment does not stop the work ahead for good.
+    void step(double seconds, bool still = false);
     // Every image wanted now decoded and made into a texture.
     bool finished() const { return finished_; }
     // The host's later files have all arrived: an image not there now is missing.

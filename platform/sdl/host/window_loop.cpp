@@ -190,8 +190,8 @@ double WindowLoop::seconds_to_sleep() {
     return clock_.seconds_until_next(now) + still;
 }
 
-void WindowLoop::work_ahead(double seconds) {
-    if (ahead_ && !background_) ahead_->step(seconds);
+void WindowLoop::work_ahead(double seconds, bool still) {
+    if (ahead_ && !background_) ahead_->step(seconds, still);
 }
 
 void WindowLoop::wait_for_next_frame() {
@@ -203,7 +203,7 @@ void WindowLoop::wait_for_next_frame() {
     // the work more (up to kStillWorkSeconds).
     double slept_from = now_seconds();
     double sleep = seconds_to_sleep();
-    work_ahead(std::min(sleep, kStillWorkSeconds) - 0.001);
+    work_ahead(std::min(sleep, kStillWorkSeconds) - 0.001, sleep > performance_.step_seconds());
     // Blocks on the event queue until the next step is due (or the one after a still
     // stretch), waking at once for input. The wait is rounded up to whole milliseconds: waking
     // a little late costs nothing (the step waits for the next frame anyway), waking early

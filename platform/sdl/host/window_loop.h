@@ -60,8 +60,9 @@ class WindowLoop {
     double seconds_to_sleep();
     // What is done ahead of need between frames (none: nothing is).
     void set_ahead_of_need(AheadOfNeed* ahead) { ahead_ = ahead; }
-    // Up to `seconds` of work ahead of need (not in the background).
-    void work_ahead(double seconds);
+    // Up to `seconds` of work ahead of need (not in the background); `still`: the time of a
+    // still stretch, whose picture shows no hitch (AheadOfNeed::step).
+    void work_ahead(double seconds, bool still = false);
     // One pass of the desktop loop; false once the game should end.
     bool run_once() {
         if (!frame()) return false;

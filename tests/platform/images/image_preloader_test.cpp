@@ -185,6 +185,34 @@ TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
     SDL_FreeSurface(target);
 }
 
+// A texture is made only when the time left holds the longest one made so far; a still
+// picture makes the next whatever it takes, so one slow make (a busy machine) leaves none
+// waiting for good. Here no frame has any time to spare: the textures come one a still step.
+TEST_F(ImagePreloading, AStillPictureMakesTheNextTextureWhenNoTimeHoldsIt) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        platform::ImagePreloader p(folder_, {"opaque0.png", "opaque1.png", "soft.png"});
+        platform::TextureCache textures(renderer, folder_, nullptr, &p);
+        platform::AheadOfNeed ahead(p, textures);
+        for (int guard = 0; guard < 10000 && !ahead.finished(); ++guard) {
+            p.step(0.01);  // without a worker thread, the decoding is done here
+            const std::size_t made = textures.image_count();
+            ahead.step(1e-9);
+            if (made > 0) {
+                EXPECT_EQ(textures.image_count(), made) << "made in no time";
+            }
+            ahead.step(1e-9, true);
+            EXPECT_LE(textures.image_count(), made + 1) << "a still step made more than one";
+            SDL_Delay(1);
+        }
+        ASSERT_TRUE(ahead.finished()) << "work ahead stopped with textures to make";
+        EXPECT_EQ(textures.image_count(), 3u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 // The screens change what is wanted: the textures of images no longer kept are freed and
 // those wanted and not made are decoded ahead (after the preloader had finished, so its thread
 // waited for them), and an image no longer wanted before it was made is never made.
