@@ -156,8 +156,9 @@ class RealWindow : public ::testing::Test {
         ASSERT_FALSE(xid_.empty()) << "the window did not appear on the X display";
     }
 
-    // Runs the real frame loop until `done` holds or the time is up; false on time-out.
-    bool pump_until(const std::function<bool()>& done, double seconds = 3.0) {
+    // Runs the real frame loop until `done` holds or the time is up; false on time-out. (What
+    // must happen is given long: a loaded machine's X server and frames may be slow.)
+    bool pump_until(const std::function<bool()>& done, double seconds = 20.0) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             if (!loop_->run_once()) return done();
@@ -235,7 +236,7 @@ TEST_F(RealWindow, EscapeIsTheBackKeyAndF11StaysWithTheHost) {
 
     bool was_fullscreen = window_->fullscreen();
     run("xdotool key F11");
-    pump_until([&] { return window_->fullscreen() != was_fullscreen; }, 2.0);
+    pump_until([&] { return window_->fullscreen() != was_fullscreen; });
     EXPECT_NE(window_->fullscreen(), was_fullscreen) << "F11 did not toggle fullscreen";
     run("xdotool key F11 key a key Return");
     pump_until([] { return false; }, 0.5);
@@ -263,13 +264,17 @@ TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
     EXPECT_EQ(performance_->frame(), frame);
     EXPECT_EQ(app_->director().game_time(), game_time);
 
+    const auto mapped = std::chrono::steady_clock::now();
     run("xdotool windowmap " + xid_);
     ASSERT_TRUE(pump_until([&] { return !loop_->in_background(); })) << "not restored";
     EXPECT_TRUE(app_->director().is_animating());
     EXPECT_EQ(Mix_PausedMusic(), 0);
     ASSERT_TRUE(pump_until([&] { return performance_->frame() > frame + 5; }));
-    // Time goes on where it stopped: no fast-forward over the half second away.
-    EXPECT_LT(app_->director().game_time() - game_time, 0.35);
+    // Time goes on where it stopped: no fast-forward over the half second away, no more game
+    // time than the real time since the window came back (however slow its frames).
+    const double since =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - mapped).count();
+    EXPECT_LE(app_->director().game_time() - game_time, since + performance_->step_seconds());
 }
 
 TEST_F(RealWindow, APressHeldWhileTheWindowHidesEndsThereAndTheNextPressWorks) {
@@ -319,7 +324,7 @@ TEST_F(RealWindow, ARecordedPerformanceReplaysHeadlessToTheSamePictures) {
             xid_ + " 520 690 mouseup 1");
         ASSERT_TRUE(pump_until([&] { return probe->ended.size() == 2; }));
         ASSERT_LT(performance_->frame(), 140u) << "the clicks came after the first screenshot";
-        ASSERT_TRUE(pump_until([&] { return performance_->frame() > 185; }, 5.0));
+        ASSERT_TRUE(pump_until([&] { return performance_->frame() > 185; }));
         EXPECT_FALSE(std::filesystem::exists(rec_path)) << "in place only once complete";
         ASSERT_TRUE(recorder->finish());
         loop_.reset();

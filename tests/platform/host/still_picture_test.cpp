@@ -119,19 +119,22 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
             bool presented;
         };
         std::vector<Frame> frames;
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        auto start = std::chrono::steady_clock::now();
-        double presented_at = 0;  // seconds after the start
-        while (app.layer->changed_at_frame == 0 && std::chrono::steady_clock::now() < end) {
+        using Clock = std::chrono::steady_clock;
+        const auto seconds = [](Clock::duration d) {
+            return std::chrono::duration<double>(d).count();
+        };
+        auto end = Clock::now() + std::chrono::seconds(5);
+        // The last wait: how long the loop meant to sleep, and how long it slept.
+        double asked = 0, slept = 0;
+        while (app.layer->changed_at_frame == 0 && Clock::now() < end) {
             std::uint64_t step = p.frame(), draws = presenter.draws();
             ASSERT_TRUE(loop.frame());
             frames.push_back({step + 1, p.frame(), presenter.draws() != draws});
-            if (app.layer->changed_at_frame) {
-                presented_at =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                break;
-            }
+            if (app.layer->changed_at_frame) break;
+            asked = loop.seconds_to_sleep();
+            const auto from = Clock::now();
             loop.wait_for_next_frame();
+            slept = seconds(Clock::now() - from);
         }
         OutOfSightLayer* layer = app.layer;
         ASSERT_GT(layer->changed_at_frame, 0u) << "the timer never fired";
@@ -142,9 +145,14 @@ TEST(StillPicture, OnlyWhatReachesTheScreenIsPresentedAndOnTheStepItChanges) {
         // Awake for the first frames, while the trailer crosses the picture, then asleep until
         // the change (a few more wakes for the window's own events at most).
         EXPECT_LE(frames.size(), 12u) << "the loop woke for still steps";
-        // The step that makes the change is checked below; in wall time the loop must wake for
-        // it, not sleep on to the end of the run (a loaded machine may wake it a little late).
-        EXPECT_LT(presented_at, kChangeAt + 0.5) << "the loop slept through the change";
+        // The step that makes the change is checked below; the loop must wake for it, not
+        // sleep on to the end of the run: the wait before it meant to end by the change, and
+        // ended then (a loaded machine may wake it a little late).
+        const double to_change = (static_cast<double>(layer->changed_at_frame) -
+                                  static_cast<double>(frames.back().first_step) + 1) *
+                                 p.step_seconds();
+        EXPECT_LE(asked, to_change + 1e-9) << "the loop meant to sleep through the change";
+        EXPECT_LT(slept, asked + 0.5) << "the loop slept through the change";
         EXPECT_TRUE(frames.front().presented) << "the first frame shows the picture";
         for (std::size_t i = 1; i < frames.size(); ++i) {
             const Frame& f = frames[i];
