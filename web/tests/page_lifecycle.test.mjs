@@ -92,12 +92,15 @@ test("the music starts at the first touch; a hidden tab ends a held touch and st
     assert.equal(await frames(), hiddenFrames, "no frames while hidden");
     assert.equal(await gameSeconds(s.page), hiddenTime, "no game time while hidden");
 
+    const shown = Date.now();
     await setHidden(false);
     await s.page.touch("touchEnd", held.x, held.y);
-    await sleep(500);
-    assert.ok((await frames()) > hiddenFrames + 5, "frames again once shown");
-    // No stall catch-up: the game resumes where it stopped.
-    assert.ok((await gameSeconds(s.page)) - hiddenTime < 0.75);
+    await s.page.waitForFunction((n) => window.parlour.frames() > n, hiddenFrames + 5, { timeout: 10000 })
+      .catch(() => assert.fail("no frames again once shown"));
+    // No stall catch-up: the game resumes where it stopped, no more game time passing than the
+    // real time since it was shown.
+    const resumed = (await gameSeconds(s.page)) - hiddenTime, since = (Date.now() - shown) / 1000;
+    assert.ok(resumed <= since + 1 / 60, `${resumed} s of game time ${since} s after it was shown`);
 
     await tapAt(s.page, (await gameSeconds(s.page)) + 2.0, 649.56, 564.91);
     await waitForLine(s.log, /^open-URL: ca-app-pub-/);

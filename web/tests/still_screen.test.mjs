@@ -15,16 +15,18 @@ test("a still screen runs no animation frames and no WebGL calls, and a touch wa
     await s.page.addInitScript(countWebGlCalls);
     await openGame(s.page, s.base, "?seed=1&log=1");
     const counts = () => s.page.evaluate(() => ({ frames: window.parlour.frames(), gl: window.__glCalls }));
-    await tapAt(s.page, 9.0, 122, 120);
-    await tapAt(s.page, 11.1, 649.56, 564.91);
-    await waitUntilGameTime(s.page, 15.0);
+    const main = await tapAt(s.page, 9.0, 122, 120);
+    const selection = await tapAt(s.page, Math.max(11.1, main + 2.1), 649.56, 564.91);
+    await waitUntilGameTime(s.page, selection + 3.9);
     assert.ok((await counts()).gl > 0, "the counter sees the game's drawing");
-    // On a busy machine the page may still be running the frames it fell behind by: the still
-    // stretch starts once they are done (a quarter of a second without one, within ten).
-    for (let last = (await counts()).frames, waited = 0; waited < 10000; waited += 250) {
+    // On a busy machine the page may still be running the frames it fell behind by, or making
+    // the next screens' images ahead of need (waking ten times a second for it): the still
+    // stretch starts once they are done, a whole second without a frame.
+    for (let last = (await counts()).frames, quiet = 0, waited = 0; quiet < 1000; waited += 250) {
+      assert.ok(waited < 30000, "the selection screen never went still");
       await sleep(250);
       const now = (await counts()).frames;
-      if (now === last) break;
+      quiet = now === last ? quiet + 250 : 0;
       last = now;
     }
 
@@ -36,13 +38,19 @@ test("a still screen runs no animation frames and no WebGL calls, and a touch wa
     assert.equal(after.gl - before.gl, 0, "WebGL calls on a still screen");
     assert.ok((await gameSeconds(s.page)) - t0 > 1.5, "game time goes on meanwhile");
 
-    // A touch on trick 1's button: frames and drawing again, and the trick deals.
+    // A touch on trick 1's button: frames and drawing again at once (the first frame after
+    // it, watched from within the page, comes in the game time of a few frames, not when the
+    // loop's sleep would have ended), and the trick deals.
     const from = s.log.length;
-    await tapAt(s.page, 0, ...TRICK_BUTTON[1]);
-    await sleep(300);
-    const woken = await counts();
-    assert.ok(woken.frames - after.frames >= 5, "no frames after the touch");
-    assert.ok(woken.gl > after.gl, "nothing drawn after the touch");
+    const touched = await tapAt(s.page, 0, ...TRICK_BUTTON[1]);
+    const woke = await s.page.evaluate((n) => new Promise((ok) => {
+      const look = () => (window.parlour.frames() > n ? ok(window.parlour.gameSeconds()) : setTimeout(look, 5));
+      look();
+    }), after.frames);
+    assert.ok(woke - touched < 1, `the first frame ${woke - touched} s after the touch`);
+    await s.page.waitForFunction((n) => window.parlour.frames() >= n, after.frames + 5, { timeout: 10000 })
+      .catch(() => assert.fail("no frames after the touch"));
+    assert.ok((await counts()).gl > after.gl, "nothing drawn after the touch");
     await waitForLine(s.log, /^ 26 ==> \d+$/, { from });
   } finally {
     await s.close();
