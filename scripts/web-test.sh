@@ -22,7 +22,8 @@ pages=$(($(nproc) / 3))
 if ((pages < 2)); then pages=2; fi
 concurrency=()
 if [[ "$(node --help)" == *--test-concurrency* ]]; then concurrency=(--test-concurrency="$pages"); fi
-first=(touch_boxes grid_trick screen_reader page_lifecycle sideways tricks_sheet three_row_trick)
+first=(touch_boxes_three_row grid_trick screen_reader touch_boxes_grid page_lifecycle
+  touch_boxes_front sideways tricks_sheet three_row_trick)
 files=()
 for name in "${first[@]}"; do
   if [ -f "$name.test.mjs" ]; then files+=("$name.test.mjs"); fi
