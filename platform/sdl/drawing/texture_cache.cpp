@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/sdl/drawing/free_memory.h"
+#include "platform/sdl/drawing/surface_texture.h"
 #include "platform/sdl/files/file_image_sizes.h"
 #include "platform/sdl/images/decoded_image.h"
 #include "platform/sdl/images/image_preloader.h"
@@ -166,7 +167,7 @@ ImageTexture TextureCache::make_texture(const std::string& name, DecodedImage im
                      density_, name.c_str(), folder_.c_str(), image.error.c_str());
         image = decode_image(one_x);
     }
-    if (image.surface) t.texture = SDL_CreateTextureFromSurface(renderer_, image.surface.get());
+    if (image.surface) t.texture = texture_from_surface(renderer_, image.surface.get());
     if (t.texture) {
         SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
