@@ -135,8 +135,10 @@ class RealWindow : public ::testing::Test {
         return app;
     }
 
+    // `pump`: the loop runs a fifth of a second before the window is looked for (false: no
+    // frame is run, nor the window looked for).
     void open(int w, int h, platform::InputRecorder* recorder = nullptr,
-              platform::Script script = {}) {
+              platform::Script script = {}, bool pump = true) {
         app_ = launch(random_);
         std::string error;
         window_ = platform::GameWindow::open(
@@ -150,6 +152,7 @@ class RealWindow : public ::testing::Test {
                                                                std::move(script), recorder);
         loop_ = std::make_unique<platform::WindowLoop>(*app_, *window_, *performance_, *presenter_,
                                                        mixer_.get());
+        if (!pump) return;
         pump_until([] { return false; }, 0.2);
         std::string found = run("xdotool search --sync --name '^" + app_->title + "$'");
         xid_ = found.substr(0, found.find('\n'));
@@ -275,6 +278,22 @@ TEST_F(RealWindow, MinimiseAndRestorePauseAndResumeTheGame) {
     const double since =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - mapped).count();
     EXPECT_LE(app_->director().game_time() - game_time, since + performance_->step_seconds());
+}
+
+TEST_F(RealWindow, TheSoundDeviceOpensAStepAfterTheFirstPictureNotWithIt) {
+    // A page's first picture shows once its frame is back with the browser: a sound device
+    // opened in that frame would hold it back.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mixer_ = std::make_unique<platform::MixerAudio>(folder_);
+    open(768, 1024, nullptr, {}, false);
+    // A step is due at the first frame, as it is when a page's first frame comes.
+    SDL_Delay(40);
+    ASSERT_TRUE(loop_->frame());
+    ASSERT_GT(performance_->frame(), 0u);
+    ASSERT_EQ(presenter_->draws(), 1u);
+    EXPECT_FALSE(mixer_->available()) << "opened with the first picture";
+    ASSERT_TRUE(pump_until([&] { return mixer_->available(); }))
+        << "never opened after the first picture";
 }
 
 TEST_F(RealWindow, APressHeldWhileTheWindowHidesEndsThereAndTheNextPressWorks) {

@@ -122,7 +122,9 @@ void WindowLoop::show_focus_ring(int index) {
 }
 
 bool WindowLoop::first_frame_shown() const {
-    return presenter_.draws() > 0 && performance_.frame() > 0;
+    // A page shows a frame once the browser has it back, after the step that drew it: the
+    // step after is the first at which it is on the screen everywhere.
+    return first_present_step_ && performance_.frame() > *first_present_step_;
 }
 
 bool WindowLoop::run_step() {
@@ -162,6 +164,7 @@ bool WindowLoop::frame() {
     if (steps > 0 && !run_step()) return false;
     // A still picture is not drawn again (an idle screen costs next to nothing).
     if (presenter_.due(steps > 0)) presenter_.present();
+    if (!first_present_step_ && presenter_.draws() > 0) first_present_step_ = performance_.frame();
     // The sound device opens once the first frame is on the screen and the game has taken a
     // step on from it (and on unmuting): the first pixels never wait for the sound card.
     if (audio_ && first_frame_shown()) audio_->open_if_wanted();

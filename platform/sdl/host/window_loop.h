@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/application.h"
@@ -129,6 +130,8 @@ class WindowLoop {
     Lifecycle lifecycle_ = Lifecycle::FromWindow;
     bool background_ = false;
     std::uint64_t frames_ = 0;
+    // The game's step when the first picture was presented (none yet: 0 draws).
+    std::optional<std::uint64_t> first_present_step_;
     engine::TouchTargets pending_presses_;  // as each was seen when pressed
 };
 
