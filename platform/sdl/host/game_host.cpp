@@ -203,8 +203,7 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     GameWindow::Options options{title, design, config.window_size, config.fullscreen};
     // Images are decoded ahead from before the window opens, at the density it is expected to
     // show (backdrops only if it is expected to have bars), once the asset check has passed:
-    // the first screen's pixels are ready when the renderer is. A window that shows another
-    // density has them decoded again at its own.
+    // the first screen's pixels are ready when the renderer is.
     auto decode_ahead = [&config, &verdict](const ViewMapping& mapping) {
         const bool bars = has_bars(mapping);
         auto ahead = std::make_unique<ImagePreloader>(
@@ -215,6 +214,10 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         return ahead;
     };
     std::unique_ptr<ImagePreloader> preloader = decode_ahead(GameWindow::expected_mapping(options));
+    // Where no thread decodes them while the window opens (a page), the first screen's images
+    // are decoded before it opens: the browser starts its graphics meanwhile, and the renderer
+    // waits for them whenever it is asked for.
+    preloader->decode_first();
     std::unique_ptr<GameWindow> window = GameWindow::open(options, error);
     if (!window) return fail(error);
     // The window and renderer opened while the asset check ran; nothing is decoded or shown
@@ -228,8 +231,13 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         if (!recorder) return fail(error);
     }
     const float scale = window->mapping().scale();
-    if (config.densities.for_scale(scale) != preloader->density())
-        preloader = decode_ahead(window->mapping());
+    // A window that shows another density has its images read at that one: those decoded
+    // already from the same file stay (the images without a copy at it), the others are
+    // decoded again.
+    if (const int density = config.densities.for_scale(scale); density != preloader->density()) {
+        preloader->set_density(density);
+        preloader->want(ahead_of_need(config, has_bars(window->mapping())));
+    }
     TextureCache textures(window->renderer(), config.asset_folder, &text, preloader.get());
     textures.set_densities(config.densities);
     textures.follow_scale(scale);

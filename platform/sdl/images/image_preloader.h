@@ -55,6 +55,10 @@ class ImagePreloader {
     // time) where there is no worker thread; where there is one, lets it go on past the first
     // frame's images.
     void step(double seconds);
+    // The first frame's images (PreloadStart::first), decoded now where there is no worker
+    // thread to decode them while the window opens (a page: they are decoded before it opens);
+    // where there is one, nothing (it is at them already).
+    void decode_first();
     // Every image decoded and handed out.
     bool finished() const;
     // From now on the images wanted are these, in this order (at the density now in use):
@@ -82,6 +86,7 @@ class ImagePreloader {
     int density_ = 1;
     bool files_arriving_ = false;
     std::function<bool()> may_start_;
+    std::vector<std::string> first_;  // without a worker thread: what decode_first decodes
     std::unique_ptr<PreloadQueue> queue_;
     struct Worker;
     std::unique_ptr<Worker> worker_;

@@ -51,4 +51,6 @@ void ImagePreloader::step(double) {
     queue_->all_now();
 }
 
+void ImagePreloader::decode_first() {}
+
 }  // namespace platform

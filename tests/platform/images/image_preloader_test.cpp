@@ -131,15 +131,17 @@ TEST_F(ImagePreloading, NothingIsDecodedBeforeItMayStartNorAfterANo) {
     for (const auto& [name, image] : got)
         EXPECT_TRUE(image.surface) << name << " was decoded before it might be";
 
-    platform::ImagePreloader no(folder_, names_, {}, 1, {[] { return false; }, {}});
+    platform::ImagePreloader no(folder_, names_, {}, 1, {[] { return false; }, {"soft.png"}});
+    no.decode_first();
     EXPECT_TRUE(drain(no).empty()) << "decoded after a no";
 }
 
-#ifndef PARLOUR_PRELOAD_STEPS
-// The worker decodes the first frame's images, wherever they stand in the list, and nothing else
-// until the first step; an image wanted before then is decoded by the one who wants it.
+// The first frame's images, wherever they stand in the list, are decoded first (by the worker,
+// or without one all at once as the window is about to open), and nothing else until the first
+// step; an image wanted before then is decoded by the one who wants it.
 TEST_F(ImagePreloading, UntilTheFirstStepOnlyTheFirstFramesImagesAreDecoded) {
     platform::ImagePreloader p(folder_, names_, {}, 1, {{}, {"opaque3.png", "soft.png"}});
+    p.decode_first();
     std::vector<std::string> early;
     for (int guard = 0; guard < 5000 && early.size() < 2; ++guard) {
         while (auto ready = p.take_ready()) early.push_back(ready->first);
@@ -157,7 +159,6 @@ TEST_F(ImagePreloading, UntilTheFirstStepOnlyTheFirstFramesImagesAreDecoded) {
     EXPECT_EQ(rest.size(), 6u);  // eight names less the two first and the one wanted
     EXPECT_FALSE(rest.count("opaque4.png"));
 }
-#endif
 
 TEST_F(ImagePreloading, TexturesMadeAheadAreTheOnesDrawnAndKeepTheirOpacity) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
