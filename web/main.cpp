@@ -7,6 +7,7 @@
 
 #include "app/asset_manifest.h"
 #include "app/game_app.h"
+#include "app/screen_art.h"
 #include "engine/seeded_random.h"
 #include "engine/view.h"
 #include "platform/sdl/host/game_host.h"
@@ -35,7 +36,16 @@ int main() {
     config.seed = o.seed.value_or(0);
     // Background and foreground are the tab's visibility, which the browser loop follows.
     config.lifecycle = platform::WindowLoop::Lifecycle::FromHost;
-    config.run_loop = [](platform::WindowLoop& loop) {
+    // The browser's graphics start while the game starts: the page asks for no WebGL context
+    // of its own before the game's (one made early would hold the page's script until the
+    // graphics are up, and every resize of its canvas as the window opens would cost a new
+    // drawing buffer). Once the renderer is open, the page looks whether it has one.
+    bool cannot_draw = false;
+    config.run_loop = [&cannot_draw](platform::WindowLoop& loop) {
+        if (!web::page_can_draw()) {
+            cannot_draw = true;
+            return;
+        }
         web::connect_page_sound(loop);
         web::connect_page_reach(loop);
         web::run_in_browser(loop, web::tell_page_reach);
@@ -45,6 +55,9 @@ int main() {
     // Every image the game names, decoded ahead of need between frames, in the order of the
     // screens (the page has no threads: a little after each frame).
     config.preload_images = parlour::image_names();
+    // The loading screen's, decoded first, before the window opens (the browser starts its
+    // graphics meanwhile).
+    config.first_images = parlour::first_screen_images();
     // Of them, all but the loading screen's come in the page's later package (parlour-page.js).
     config.later_files = true;
     // A screen opened before the later package is in (a slow connection) sizes its images from
@@ -71,7 +84,8 @@ int main() {
             return app;
         },
         host, log, *random);
-    // Only a failed start comes back here: a running game lives on in the page.
-    web::show_page_message("parlour: the game could not start (see the console)");
+    // Only a failed start comes back here: a running game lives on in the page. A browser
+    // without WebGL has the page's own words already.
+    if (!cannot_draw) web::show_page_message("parlour: the game could not start (see the console)");
     return code;
 }

@@ -61,6 +61,10 @@ EM_JS(void, js_show_message, (const char* text), {
     if (typeof hook === "function") hook(t);
     console.error(t);
 });
+EM_JS(int, js_can_draw, (), {
+    const hook = globalThis.parlour && globalThis.parlour.canDraw;
+    return typeof hook === "function" ? (hook() ? 1 : 0) : 1;
+});
 // clang-format on
 
 }  // namespace
@@ -107,6 +111,10 @@ QueryPairs page_query() {
 
 void show_page_message(const std::string& text) {
     js_show_message(text.c_str());
+}
+
+bool page_can_draw() {
+    return js_can_draw() != 0;
 }
 
 }  // namespace web

@@ -35,5 +35,9 @@ std::string page_title();
 QueryPairs page_query();
 // Shows a message in the page in place of the game (a bad address, a failed start).
 void show_page_message(const std::string& text);
+// Asked once the game's renderer is open, before its first frame: false when the browser gave
+// the game's canvas no WebGL context (the page then says so in a player's words, and the game
+// must not run); true, and the page goes on with the rest of its files.
+bool page_can_draw();
 
 }  // namespace web

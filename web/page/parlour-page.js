@@ -23,17 +23,14 @@
              "this page, or open the page in another browser.";
     return "";
   }
-  // The first WebGL context of a page can take most of a second while the browser starts its
-  // graphics: the game's files are on their way before this runs. The context asked for is the
-  // game's own: its canvas, with the attributes the game's renderer asks for (SDL's: alpha,
-  // depth and stencil, no antialiasing), so the game draws with this very context and the
-  // browser makes one, not two.
-  const GAME_CONTEXT = { alpha: true, depth: true, stencil: true, antialias: false,
-                         premultipliedAlpha: true, preserveDrawingBuffer: false };
+  // Asked once the game's renderer is open, before its first frame: the game's canvas has
+  // the WebGL context its renderer made (the one context of the page, made as the game's
+  // start needed it: the browser starts its graphics meanwhile, and the game's start runs
+  // beside that), or the browser could make none.
   function noWebGl() {
     let gl = null;
     try {
-      gl = canvas.getContext("webgl", GAME_CONTEXT);
+      gl = canvas.getContext("webgl");
     } catch (e) {}
     if (!gl)
       return "parlour needs WebGL to draw its cards, and this browser has it switched off or " +
@@ -206,11 +203,11 @@
   // A long press opens no menu, a double tap zooms nothing.
   document.addEventListener("gesturestart", function (e) { e.preventDefault(); });
 
-  // The game's files, asked for before the WebGL check holds up the page: its WebAssembly,
-  // compiled as it arrives; the first package (the loading screen's art), which the game's
-  // script takes from here once it is whole; the later package (the rest of the art and the
-  // music, see page-files.json), written into the game's files once the game runs and
-  // announced to it, the loading screen showing meanwhile. A dense screen also fetches the 2x
+  // The game's files: its WebAssembly, compiled as it arrives, and the first package (the
+  // loading screen's art), which the game's script takes from here once it is whole, both
+  // asked for at once; the later package (the rest of the art and the music, see
+  // page-files.json), asked for once the game's renderer is open, written into the game's
+  // files and announced to it, the loading screen showing meanwhile. A dense screen also fetches the 2x
   // art in two packages, the loading screen's copies at once and the rest once the later
   // package is in: the game starts on the 1x files and draws each picture from its copy once
   // that has come.
@@ -279,19 +276,17 @@
     Promise.all([done, art]).then(function () { keepForOffline(dense); }, function () {});
   }
 
-  // The game itself, where the browser can run it; a word where it cannot.
-  let lacking = noWebAssembly();
-  let wasm = null, first = null;
-  if (!lacking) {
-    wasm = compiled("parlour.wasm");
-    first = fetched("parlour.data", "arrayBuffer");
-    lacking = noWebGl();
-  }
+  // The game itself, where the browser can run it; a word where it cannot (no WebAssembly
+  // before anything is fetched; no WebGL once the game's renderer is open, before its first
+  // frame and before the later files are asked for).
+  const lacking = noWebAssembly();
   if (lacking) {
     told = true;
     message.textContent = lacking;
     download.hidden = true;
   } else {
+    const wasm = compiled("parlour.wasm");
+    const first = fetched("parlour.data", "arrayBuffer");
     sound.hidden = false;
     showFullscreen();
     // A screen that shows the design at 1.5 device pixels a design unit or more draws the 2x
@@ -299,8 +294,17 @@
     // will be turned upright).
     const w = window.innerWidth, h = window.innerHeight;
     const design = Math.max(Math.min(w / 768, h / 1024), Math.min(h / 768, w / 1024));
+    const dense = design * (window.devicePixelRatio || 1) >= 1.5;
     if (download.hidden) message.textContent = "parlour: loading";  // else the bar says it
-    laterFiles(design * (window.devicePixelRatio || 1) >= 1.5);
+    window.parlour.canDraw = function () {
+      const missing = noWebGl();
+      if (missing) {
+        window.parlour.showMessage(missing);
+        return false;
+      }
+      laterFiles(dense);
+      return true;
+    };
     Module.instantiateWasm = function (imports, receive) {
       wasm.then(function (m) {
         return WebAssembly.instantiate(m, imports).then(function (instance) { receive(instance, m); });

@@ -1,8 +1,8 @@
 // A browser that cannot run the game says why, in words, instead of a blank or forever-loading
 // page: no JavaScript, no WebAssembly (as some phones' lockdown modes), no WebGL. Without
-// JavaScript or WebAssembly nothing of the game is fetched; the WebGL check holds back no
-// request (the game's WebAssembly and first package are on their way while it runs), so there
-// the game is fetched but never runs, and its later package is never asked for.
+// JavaScript or WebAssembly nothing of the game is fetched. WebGL is looked for once the game's
+// renderer is open (the page makes no context before the game's): there the game is fetched and
+// starts, but never draws a frame, and its later package is never asked for.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, sleep } from "./page_harness.mjs";
@@ -23,7 +23,7 @@ const CASES = [
     name: "no WebGL",
     args: ["--disable-webgl", "--disable-3d-apis"],
     words: /needs WebGL/,
-    fetchedBeforeTheCheck: true,
+    startsBeforeTheCheck: true,
   },
 ];
 
@@ -44,12 +44,16 @@ for (const c of CASES) {
       const text = shot.result.value;
       assert.match(text, c.words);
       assert.doesNotMatch(text, /loading/);
-      const game = c.fetchedBeforeTheCheck ? /parlour-rest\.(json|data)$/ : /parlour(-rest)?\.(wasm|data|json)$/;
+      const game = c.startsBeforeTheCheck ? /parlour-rest\.(json|data)$/ : /parlour(-rest)?\.(wasm|data|json)$/;
       assert.ok(!fetched.some((u) => game.test(u)), `nothing of the game fetched: ${fetched}`);
       const ran = await s.page.send("Runtime.evaluate", {
-        expression: "!!(window.Module && window.Module.calledRun)", returnByValue: true,
+        expression: c.startsBeforeTheCheck
+          ? "!!(window.Module && window.Module.calledRun && window.Module._parlour_frames() > 0)"
+          : "!!(window.Module && window.Module.calledRun)",
+        returnByValue: true,
       });
-      assert.notEqual(ran.result && ran.result.value, true, "the game never runs");
+      assert.notEqual(ran.result && ran.result.value, true,
+                      c.startsBeforeTheCheck ? "the game never draws a frame" : "the game never runs");
     } finally {
       await s.close();
     }
