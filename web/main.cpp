@@ -1,6 +1,9 @@
 // parlour in a browser page: the same game as the desktop program, on the same platform
 // layer. Reads its options from the page's address, takes its art and fonts from the page's
 // file system (/assets, /fonts), and hands the shared frame step to the browser.
+#include <emscripten/html5.h>
+
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +37,14 @@ int main() {
     platform::HostConfig config;
     config.asset_folder = "/assets";
     config.seed = o.seed.value_or(0);
+    // The window is the canvas, as the page lays it out: its shape tells, before the window
+    // opens, whether the picture will have bars (and so which images the first frame draws).
+    double css_width = 0, css_height = 0;
+    if (emscripten_get_element_css_size("#canvas", &css_width, &css_height) ==
+            EMSCRIPTEN_RESULT_SUCCESS &&
+        css_width >= 1 && css_height >= 1)
+        config.window_size = platform::WindowSize{static_cast<int>(std::lround(css_width)),
+                                                  static_cast<int>(std::lround(css_height))};
     // Background and foreground are the tab's visibility, which the browser loop follows.
     config.lifecycle = platform::WindowLoop::Lifecycle::FromHost;
     // The browser's graphics start while the game starts: the page asks for no WebGL context
