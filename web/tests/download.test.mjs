@@ -15,8 +15,8 @@ function listedFiles(root = pageDir) {
   return JSON.parse(/<script type="application\/json" id="download-files">([^<]*)<\/script>/.exec(html)[1]);
 }
 
-// The bar as the page shows it (ms since navigation): when the document has it, and at each
-// change the page makes to it.
+// The bar as the page shows it (ms since navigation): when the document has it whole, and at
+// each change the page makes to it.
 async function sampleTheBar(page) {
   await page.addInitScript(() => {
     window.__bar = [];
@@ -27,9 +27,11 @@ async function sampleTheBar(page) {
                           max: Number(b.getAttribute("aria-valuemax")),
                           words: b.querySelector(".bytes").textContent });
     };
+    // The parser may hand the bar over in pieces (the page arrives throttled): the first
+    // sample is taken once the parser has gone past its end.
     const watch = new MutationObserver(() => {
       const b = document.getElementById("download");
-      if (!b) return;
+      if (!b || !b.nextElementSibling) return;
       watch.disconnect();
       look();
       new MutationObserver(look).observe(b, { attributes: true, subtree: true, characterData: true, childList: true });
