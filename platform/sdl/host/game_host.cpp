@@ -185,11 +185,11 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
         textures.set_densities(config.densities);
         textures.follow_scale(mapping.scale());
         AheadOfNeed ahead(preloader, textures);
-        ahead.follow_screens(app->director(), present_backdrops(config),
-                             [mapping] { return mapping; });
+        const Backdrops backdrops = present_backdrops(config);
+        ahead.follow_screens(app->director(), backdrops, [mapping] { return mapping; });
         FramePresenter presenter(app->director(), target->renderer(), textures,
                                  [mapping] { return mapping; });
-        presenter.set_backdrops(present_backdrops(config));
+        presenter.set_backdrops(backdrops);
         presenter.set_outputs(config.outputs);
         // A picture of a size of its own is taken whole, bars and all.
         presenter.set_whole_screenshots(config.window_size.has_value());
@@ -243,10 +243,11 @@ int run_game(HostConfig config, const AppFactory& make_app, engine::HostMessages
     textures.follow_scale(scale);
     AheadOfNeed ahead(*preloader, textures);
     GameWindow* w = window.get();
-    ahead.follow_screens(app->director(), present_backdrops(config), [w] { return w->mapping(); });
+    const Backdrops backdrops = present_backdrops(config);
+    ahead.follow_screens(app->director(), backdrops, [w] { return w->mapping(); });
     FramePresenter presenter(app->director(), window->renderer(), textures,
                              [w] { return w->mapping(); });
-    presenter.set_backdrops(present_backdrops(config));
+    presenter.set_backdrops(backdrops);
     presenter.set_outputs(config.outputs);
     Performance p(*app, presenter, std::move(config.script), recorder.get());
     WindowLoop loop(*app, *window, p, presenter, mixer.get(), config.lifecycle);
