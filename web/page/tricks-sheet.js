@@ -14,10 +14,15 @@
     if (window.parlour && window.parlour.cover) window.parlour.cover("sheet", on);
   }
   function shown() { return sheet.open; }
+  // What had the focus when the sheet opened (the More button a key pressed), given it back
+  // when the sheet closes; the canvas when that was nothing (a touch) or has gone since.
+  let opener = null;
 
   function show() {
     if (shown()) return;
     if (!frame.getAttribute("src")) frame.setAttribute("src", "tricks.html");
+    const focused = document.activeElement;
+    opener = focused && focused !== document.body ? focused : null;
     sheet.showModal();
     cover(true);
     close.focus();
@@ -26,7 +31,9 @@
     if (!shown()) return;
     sheet.close();
     cover(false);
-    document.getElementById("canvas").focus();
+    const back = opener && opener.isConnected ? opener : document.getElementById("canvas");
+    opener = null;
+    back.focus({ preventScroll: true });
   }
 
   close.addEventListener("click", hide);

@@ -6,7 +6,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { startPage, openGame, tapAt, gameSeconds, sleep, repoRoot } from "./page_harness.mjs";
+import { startPage, openGame, tapAt, gameSeconds, sleep, repoRoot, waitUntilGameTime } from "./page_harness.mjs";
 
 const HEADINGS = readFileSync(join(repoRoot, "docs", "tricks.md"), "utf8")
   .split("\n").filter((l) => l.startsWith("## ")).map((l) => l.substring(3));
@@ -120,6 +120,34 @@ test("an embedding page's hook hears More first and may take it", async () => {
     await s.page.waitForFunction(() => window.__heard.length === 1);
     await sleep(300);
     assert.equal(await sheetOpen(s.page), false, "taken by the hook: no sheet");
+  } finally {
+    await s.close();
+  }
+});
+
+test("opened by the keyboard, the sheet gives the focus back to its More when it closes, by Escape or by its button", async () => {
+  const s = await startPage();
+  const key = async (key, code, keyCode, text) => {
+    await s.page.send("Input.dispatchKeyEvent", { type: "keyDown", key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, ...(text ? { text } : {}) });
+    await s.page.send("Input.dispatchKeyEvent", { type: "keyUp", key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+  };
+  const focused = () => s.page.evaluate(() => document.activeElement.textContent.trim() || document.activeElement.id);
+  try {
+    await openGame(s.page, s.base);
+    await waitUntilGameTime(s.page, 9.5);
+    await key("Tab", "Tab", 9);
+    await key("Tab", "Tab", 9);
+    assert.equal(await focused(), "More games");
+    for (const how of ["Escape", "its button"]) {
+      await key("Enter", "Enter", 13, "\r");
+      await s.page.waitForFunction(() => document.getElementById("tricks-sheet").open, null, { timeout: 5000 });
+      if (how === "Escape") await key("Escape", "Escape", 27);
+      else await key("Enter", "Enter", 13, "\r");  // the sheet opens with the focus on its button
+      await s.page.waitForFunction(() => !document.getElementById("tricks-sheet").open, null, { timeout: 5000 });
+      assert.equal(await focused(), "More games", `closed by ${how}: the focus is where it was`);
+    }
+    await key("Tab", "Tab", 9);
+    assert.equal(await focused(), "fullscreen", "and Tab goes on from there");
   } finally {
     await s.close();
   }
