@@ -36,12 +36,19 @@ for (const c of CASES) {
       s.page.cdp.on("Network.requestWillBeSent", (p, id) => id === s.page.sessionId && fetched.push(p.request.url));
       if (c.prepare) await c.prepare(s.page);
       await s.page.goto(`${s.base}/parlour.html`);
-      await sleep(1500);
-      const shot = await s.page.send("Runtime.evaluate", {
+      // With scripts off the page's text is all there is to read. Without WebGL the words come
+      // once the game's renderer opens, which on a busy machine takes its time: they are waited
+      // for, then a little longer, for anything fetched that should not be.
+      const read = async () => (await s.page.send("Runtime.evaluate", {
         expression: "document.body.innerText", returnByValue: true,
-      });
-      // With scripts off the page's text is all there is to read.
-      const text = shot.result.value;
+      })).result.value;
+      let text = await read();
+      for (const until = Date.now() + 20000; !c.words.test(text) && Date.now() < until;) {
+        await sleep(100);
+        text = await read();
+      }
+      await sleep(1000);
+      text = await read();
       assert.match(text, c.words);
       assert.doesNotMatch(text, /loading/);
       const game = c.startsBeforeTheCheck ? /parlour-rest\.(json|data)$/ : /parlour(-rest)?\.(wasm|data|json)$/;
