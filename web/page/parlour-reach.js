@@ -195,6 +195,13 @@
                    document.activeElement === document.body || buttons.contains(document.activeElement);
     if (!inGame) return;  // the page's own controls take their keys as they are
     const focusedButton = buttons.contains(document.activeElement) ? document.activeElement : null;
+    // A held key's repeats press nothing, as in the desktop window: a digit held would answer
+    // the row and then the column of its number, Enter a button that comes back (Shuffle)
+    // again and again. The focus keys repeat as the browser's do.
+    if (e.repeat && (digitOf(e) >= 0 || e.key === "Enter" || e.key === " ")) {
+      e.preventDefault();
+      return;
+    }
     if (e.key === "Tab" && !focusedButton && buttons.firstChild) {
       e.preventDefault();
       step(e.shiftKey ? -1 : 1);

@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, openGame, sleep } from "./page_harness.mjs";
-import { button, waitForTree, openTrick, pressWhenThere } from "./ax_tree.mjs";
+import { button, waitForTree, openTrick, pressWhenThere, readTree, liveText } from "./ax_tree.mjs";
 
 const KEYS = {
   Tab: { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 },
@@ -104,6 +104,47 @@ test("the reach layer draws nothing: the picture is the same with it and without
     await sleep(300);
     const without = await s.page.screenshot();
     assert.ok(withIt.equals(without), "the buttons, live region and lists show nothing");
+  } finally {
+    await s.close();
+  }
+});
+
+// A key held down repeats: the first press is the player's, the repeats press nothing (as in
+// the desktop window). Held, a digit answered the grid's row and then its column of the same
+// number, and Enter on a button that comes back (the three-row trick's Shuffle) pressed it
+// again and again.
+test("a held key presses once: a digit answers one number, Enter presses its button once", async () => {
+  const s = await startPage();
+  const hold = async (k, ms) => {
+    const down = { ...k, nativeVirtualKeyCode: k.windowsVirtualKeyCode };
+    await s.page.send("Input.dispatchKeyEvent", { type: "keyDown", ...down });
+    for (let t = 0; t < ms; t += 33) {
+      await sleep(33);
+      await s.page.send("Input.dispatchKeyEvent", { type: "keyDown", autoRepeat: true, ...down });
+    }
+    const { text, ...up } = down;
+    await s.page.send("Input.dispatchKeyEvent", { type: "keyUp", ...up });
+  };
+  try {
+    await openGame(s.page, s.base, "?log=1");
+    await s.page.send("Accessibility.enable");
+    await openTrick(s.page, "The Grid Trick");
+    await waitForTree(s.page, (t) => button(t, "4") && /row/.test(liveText(t)), { what: "the row numbers" });
+    await s.page.evaluate(() => document.getElementById("canvas").focus());
+    let before = s.log.length;
+    await hold(KEYS.Digit2, 2000);
+    await sleep(300);
+    assert.equal(s.log.slice(before).filter((l) => l.startsWith("row_number[i]")).length, 1, "one touch");
+    assert.match(liveText(await readTree(s.page)), /column/, "the column still to answer");
+
+    await pressWhenThere(s.page, "Menu", "HOME");
+    await pressWhenThere(s.page, "The Three-Row Trick", "Shuffle");
+    const shuffle = await waitForTree(s.page, (t) => button(t, "Shuffle"));
+    await s.page.send("DOM.focus", { backendNodeId: shuffle.backendDOMNodeId });
+    before = s.log.length;
+    await hold({ key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, text: "\r" }, 2000);
+    await sleep(300);
+    assert.equal(s.log.slice(before).filter((l) => l.startsWith("side_numbers[a]")).length, 1, "one restart");
   } finally {
     await s.close();
   }
