@@ -190,6 +190,9 @@
   document.addEventListener("keydown", function (e) {
     if (!ours(e) || e.ctrlKey || e.altKey || e.metaKey) return;
     e.stopPropagation();
+    // Under the page's cover (a phone held sideways) the game's buttons are out of reach, and
+    // so are its answers' digits: the browser's own Tab goes on among what is not covered.
+    if (root.inert) return;
     byKeyboard = true;
     const inGame = document.activeElement === canvas ||
                    document.activeElement === document.body || buttons.contains(document.activeElement);

@@ -5,6 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, openGame, gameSeconds, waitUntilGameTime, sleep, PHONE } from "./page_harness.mjs";
 import { performThreeRowTrick } from "./three_row_robot.mjs";
+import { button, liveText, openTrick, readTree, waitForTree } from "./ax_tree.mjs";
 
 const TURNED = { width: 844, height: 390, deviceScaleFactor: 3 };
 
@@ -68,6 +69,38 @@ test("no hint on a desktop window of a phone's turned shape, nor upright, nor at
       assert.equal(await s.page.evaluate(() => document.getElementById("sideways").hidden), true, `${name}: no hint`);
       assert.ok((await gameSeconds(s.page)) > t, `${name}: the game runs`);
     }
+  } finally {
+    await s.close();
+  }
+});
+
+// The keys too: the answers' digits are the page's own keys, and a digit pressed while the hint
+// covered the game answered the grid's row, unseen, once the phone was upright again.
+test("under the hint a digit answers nothing; upright again the same turn waits for its answer", async () => {
+  const s = await startPage();
+  const digit2 = async () => {
+    const k = { key: "2", code: "Digit2", windowsVirtualKeyCode: 50, nativeVirtualKeyCode: 50 };
+    await s.page.send("Input.dispatchKeyEvent", { type: "keyDown", ...k, text: "2" });
+    await s.page.send("Input.dispatchKeyEvent", { type: "keyUp", ...k });
+  };
+  try {
+    await openGame(s.page, s.base, "?log=1");
+    await s.page.send("Accessibility.enable");
+    await openTrick(s.page, "The Grid Trick");
+    await waitForTree(s.page, (t) => button(t, "4") && /row/.test(liveText(t)), { what: "the row numbers" });
+    await s.page.evaluate(() => document.getElementById("canvas").focus());
+    await s.page.setViewport(TURNED);
+    await s.page.waitForFunction(() => !document.getElementById("sideways").hidden, null, { timeout: 5000 });
+    const before = s.log.length;
+    await digit2();
+    await sleep(300);
+    await s.page.setViewport(PHONE);
+    await s.page.waitForFunction(() => document.getElementById("sideways").hidden, null, { timeout: 5000 });
+    await sleep(1000);
+    assert.deepEqual(s.log.slice(before).filter((l) => l.startsWith("row_number[i]")), [], "no touch");
+    assert.match(liveText(await readTree(s.page)), /number of the row/, "the row still to answer");
+    await digit2();
+    await waitForTree(s.page, (t) => /column/.test(liveText(t)), { what: "the column's turn" });
   } finally {
     await s.close();
   }
