@@ -119,3 +119,12 @@ export async function openTrick(page, trickWords) {
   await pressWhenThere(page, "Play", "HOME");
   await pressWhenThere(page, trickWords, "Menu");
 }
+
+// The grid trick opened and waited on until its row numbers are there to answer, the page's
+// keys going to the game's picture.
+export async function openGridAtItsRows(page) {
+  await page.send("Accessibility.enable");
+  await openTrick(page, "The Grid Trick");
+  await waitForTree(page, (t) => button(t, "4") && /row/.test(liveText(t)), { what: "the row numbers" });
+  await page.evaluate(() => document.getElementById("canvas").focus());
+}

@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, openGame, sleep } from "./page_harness.mjs";
-import { button, waitForTree, openTrick, pressWhenThere, readTree, liveText } from "./ax_tree.mjs";
+import { button, waitForTree, openGridAtItsRows, pressWhenThere, readTree, liveText } from "./ax_tree.mjs";
 
 const KEYS = {
   Tab: { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 },
@@ -127,10 +127,7 @@ test("a held key presses once: a digit answers one number, Enter presses its but
   };
   try {
     await openGame(s.page, s.base, "?log=1");
-    await s.page.send("Accessibility.enable");
-    await openTrick(s.page, "The Grid Trick");
-    await waitForTree(s.page, (t) => button(t, "4") && /row/.test(liveText(t)), { what: "the row numbers" });
-    await s.page.evaluate(() => document.getElementById("canvas").focus());
+    await openGridAtItsRows(s.page);
     let before = s.log.length;
     await hold(KEYS.Digit2, 2000);
     await sleep(300);

@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { startPage, openGame, gameSeconds, waitUntilGameTime, sleep, PHONE } from "./page_harness.mjs";
 import { performThreeRowTrick } from "./three_row_robot.mjs";
-import { button, liveText, openTrick, readTree, waitForTree } from "./ax_tree.mjs";
+import { liveText, openGridAtItsRows, readTree, waitForTree } from "./ax_tree.mjs";
 
 const TURNED = { width: 844, height: 390, deviceScaleFactor: 3 };
 
@@ -85,10 +85,7 @@ test("under the hint a digit answers nothing; upright again the same turn waits 
   };
   try {
     await openGame(s.page, s.base, "?log=1");
-    await s.page.send("Accessibility.enable");
-    await openTrick(s.page, "The Grid Trick");
-    await waitForTree(s.page, (t) => button(t, "4") && /row/.test(liveText(t)), { what: "the row numbers" });
-    await s.page.evaluate(() => document.getElementById("canvas").focus());
+    await openGridAtItsRows(s.page);
     await s.page.setViewport(TURNED);
     await s.page.waitForFunction(() => !document.getElementById("sideways").hidden, null, { timeout: 5000 });
     const before = s.log.length;
