@@ -207,10 +207,10 @@
   // loading screen's art), which the game's script takes from here once it is whole, both
   // asked for at once; the later package (the rest of the art and the music, see
   // page-files.json), asked for once the game's renderer is open, written into the game's
-  // files and announced to it, the loading screen showing meanwhile. A dense screen also fetches the 2x
-  // art in two packages, the loading screen's copies at once and the rest once the later
-  // package is in: the game starts on the 1x files and draws each picture from its copy once
-  // that has come.
+  // files and announced to it, the loading screen showing meanwhile. A dense screen also
+  // fetches the 2x art in two packages, the loading screen's copies at once and the rest once
+  // the later package is in: the game starts on the 1x files and draws each picture from its
+  // copy once that has come.
   function fetched(file, as) {
     return fetch(file, { credentials: "same-origin" }).then(function (r) {
       if (!r.ok) throw new Error(file + ": " + r.status);
